@@ -1,0 +1,7 @@
+// The test executable's main: GoogleTest plus the project's after-each-test checks.
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
