@@ -28,6 +28,7 @@ public:
     void Stop(RoutineHandle handle);
     void StopAll(const Component& owner);
     bool IsRunning(RoutineHandle handle) const;
+    const Component* OwnerOf(RoutineHandle handle) const; // null for a stale or null handle
     int LiveCount() const { return _liveCount; }
 
     // Driven by Scene::Step.

@@ -142,6 +142,9 @@ private:
 
     void WakeFrom(size_t firstObject);
     void RefreshActiveInHierarchy(SceneObject& root);
+    void CollectFlipped(SceneObject& object, bool parentActive, std::vector<Component*>& out);
+    void MarkDestroyed(SceneObject& object, std::vector<Component*>& out);
+    std::vector<Component*>& AcquireScratch();
     void CreateAndEnable(std::vector<Component*>& components); // sorted here; two phases
     void CreateComponent(Component& c);
     void EnableComponent(Component& c);
@@ -183,4 +186,5 @@ private:
     bool _stepping = false;
     bool _garbage = false;
     bool _destroyingAll = false;
+    bool _runningHooks = false;
 };
