@@ -15,10 +15,27 @@ template <class F> void Scene::Invoke(Component& c, const char* callback, F&& ca
         call();
     } catch (...) {
         --_callbackDepth;
+        if (_deferDepth > 0 && Runtime::RethrowExceptions()) {
+            if (!_deferred) _deferred = std::current_exception();
+            return;
+        }
         Runtime::HandleException(c._object->Name(), callback, std::current_exception());
         return;
     }
     --_callbackDepth;
+}
+
+void Scene::RethrowDeferred() {
+    if (_deferDepth == 0 && _deferred) std::rethrow_exception(std::exchange(_deferred, nullptr));
+}
+
+// Runs a lifecycle walk to its end even when a callback throws in rethrow mode; then rethrows the first one.
+template <class F> void Scene::LifecycleWalk(F&& walk) {
+    {
+        Deferring deferring(*this);
+        walk();
+    }
+    RethrowDeferred();
 }
 
 std::vector<Component*>& Scene::AcquireScratch() {
@@ -97,7 +114,9 @@ SceneObject& Scene::Instantiate(const Prefab& prefab, SceneObject* parent) {
 
 void Scene::Wake() { WakeFrom(0); }
 
-void Scene::WakeFrom(size_t firstObject) {
+void Scene::WakeFrom(size_t firstObject) { LifecycleWalk([&] { WakeFromWalk(firstObject); }); }
+
+void Scene::WakeFromWalk(size_t firstObject) {
     ScratchLease lease(*this);
     for (size_t i = firstObject; i < _objects.size(); ++i) {
         SceneObject& o = *_objects[i];
@@ -144,7 +163,9 @@ void Scene::DisableComponent(Component& c) {
     Invoke(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
-void Scene::Attach(SceneObject& object, Component& c) {
+void Scene::Attach(SceneObject& object, Component& c) { LifecycleWalk([&] { AttachWalk(object, c); }); }
+
+void Scene::AttachWalk(SceneObject& object, Component& c) {
     c._object = &object;
     c._sequence = _nextSequence++;
     _components.push_back(&c);
@@ -156,6 +177,10 @@ void Scene::Attach(SceneObject& object, Component& c) {
 // ---- activation, parenting, enabling ----
 
 void Scene::SetObjectActive(SceneObject& object, bool active) {
+    LifecycleWalk([&] { SetObjectActiveWalk(object, active); });
+}
+
+void Scene::SetObjectActiveWalk(SceneObject& object, bool active) {
     if (object._destroyed || object._activeSelf == active) return;
     object._activeSelf = active;
     RefreshActiveInHierarchy(object);
@@ -192,6 +217,10 @@ void Scene::RefreshActiveInHierarchy(SceneObject& root) {
 }
 
 void Scene::SetObjectParent(SceneObject& object, SceneObject* parent, bool keepWorldPose) {
+    LifecycleWalk([&] { SetObjectParentWalk(object, parent, keepWorldPose); });
+}
+
+void Scene::SetObjectParentWalk(SceneObject& object, SceneObject* parent, bool keepWorldPose) {
     if (object._destroyed || object._parent == parent) return;
     MOWFIELD_ASSERT(!parent || parent->_scene == this, "SetParent: the parent belongs to another scene");
     MOWFIELD_ASSERT(!parent || !parent->_destroyed, "SetParent: the parent is destroyed");
@@ -211,6 +240,10 @@ void Scene::SetObjectParent(SceneObject& object, SceneObject* parent, bool keepW
 }
 
 void Scene::SetComponentEnabled(Component& c, bool enabled) {
+    LifecycleWalk([&] { SetComponentEnabledWalk(c, enabled); });
+}
+
+void Scene::SetComponentEnabledWalk(Component& c, bool enabled) {
     if (c._enabled == enabled) return;
     c._enabled = enabled;
     if (c._destroyed) return;
@@ -248,7 +281,9 @@ void Scene::MarkDestroyed(SceneObject& object, std::vector<Component*>& out) {
         if (!child->_destroyed) MarkDestroyed(*child, out);
 }
 
-void Scene::Destroy(SceneObject& root) {
+void Scene::Destroy(SceneObject& root) { LifecycleWalk([&] { DestroyWalk(root); }); }
+
+void Scene::DestroyWalk(SceneObject& root) {
     if (root._destroyed) return;
     MOWFIELD_ASSERT(root._scene == this, "Destroy: the object belongs to another scene");
     ScratchLease lease(*this);
@@ -273,7 +308,9 @@ void Scene::Destroy(SceneObject& root) {
     }
 }
 
-void Scene::Destroy(Component& c) {
+void Scene::Destroy(Component& c) { LifecycleWalk([&] { DestroyWalk(c); }); }
+
+void Scene::DestroyWalk(Component& c) {
     if (c._destroyed) return;
     if (c._live) DisableComponent(c);
     _routines.StopAll(c);
@@ -287,6 +324,15 @@ void Scene::Destroy(Component& c) {
 void Scene::Reclaim() {
     if (!_garbage) return;
     _garbage = false;
+    // A walk cut short by a rethrown exception may have left components of destroyed objects unmarked.
+    for (auto& o : _objects) {
+        if (!o->_destroyed) continue;
+        for (auto& c : o->_components) {
+            c->_destroyed = true;
+            c->_live = false;
+            _routines.StopAll(*c);
+        }
+    }
     auto dead = [](const Component* c) { return c->_destroyed; };
     std::erase_if(_components, dead);
     std::erase_if(_pendingStart, dead);

@@ -93,8 +93,11 @@ public:
         const void* key = ServiceKey<T>();
         MOWFIELD_ASSERT(!IsConstructingService(key), "Scene::Service<T>: T's constructor asked for T itself");
         _constructingServices.push_back(key);
+        struct Pop {
+            std::vector<const void*>& stack;
+            ~Pop() { stack.pop_back(); }
+        } pop{_constructingServices};
         auto holder = std::make_unique<ServiceHolder<T>>(*this);
-        _constructingServices.pop_back();
         T& service = holder->value;
         _services.push_back({key, std::move(holder)});
         return service;
@@ -141,6 +144,13 @@ private:
     void SendTrigger(SceneObject& object, Collider& other, bool enter);
 
     void WakeFrom(size_t firstObject);
+    void WakeFromWalk(size_t firstObject);
+    void AttachWalk(SceneObject& object, Component& component);
+    void SetObjectActiveWalk(SceneObject& object, bool active);
+    void SetObjectParentWalk(SceneObject& object, SceneObject* parent, bool keepWorldPose);
+    void SetComponentEnabledWalk(Component& component, bool enabled);
+    void DestroyWalk(SceneObject& object);
+    void DestroyWalk(Component& component);
     void RefreshActiveInHierarchy(SceneObject& root);
     void CollectFlipped(SceneObject& object, bool parentActive, std::vector<Component*>& out);
     void MarkDestroyed(SceneObject& object, std::vector<Component*>& out);
@@ -155,8 +165,20 @@ private:
     void Reclaim();
     void DestroyAll();
 
-    // Runs one callback with exceptions contained (or rethrown, see Runtime::SetRethrowExceptions).
+    // Runs one callback with exceptions contained (or rethrown, see Runtime::SetRethrowExceptions). Inside a
+    // lifecycle walk (Deferring) a rethrown exception waits until the walk is done, so the walk never stops
+    // half way; the outermost walk then rethrows the first one (RethrowDeferred).
     template <class F> void Invoke(Component& c, const char* callback, F&& call);
+    struct Deferring {
+        explicit Deferring(Scene& scene) : _scene(scene) { ++_scene._deferDepth; }
+        ~Deferring() { --_scene._deferDepth; }
+        Deferring(const Deferring&) = delete;
+        Deferring& operator=(const Deferring&) = delete;
+    private:
+        Scene& _scene;
+    };
+    void RethrowDeferred();
+    template <class F> void LifecycleWalk(F&& walk);
 
     // Scratch lists for lifecycle walks, one per nesting level, kept across frames (no per-frame allocation).
     class ScratchLease {
@@ -183,6 +205,8 @@ private:
     int _frameCount = 0;
     double _timeSinceStart = 0.0;
     int _callbackDepth = 0;
+    int _deferDepth = 0;
+    std::exception_ptr _deferred; // the first exception a walk held back in rethrow mode
     bool _stepping = false;
     bool _garbage = false;
     bool _destroyingAll = false;

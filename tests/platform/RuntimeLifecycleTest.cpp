@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -346,4 +347,90 @@ TEST(RuntimeLifecycleTest, TriggersReachOnlyActiveAndEnabledComponents) {
     log.clear();
     o.SendTriggerEnter(other);
     EXPECT_EQ(log, (Log_{}));
+}
+
+TEST(RuntimeLifecycleTest, DestroyingOneComponentLeavesItsSiblings) {
+    Log_ log;
+    Scene scene;
+    SceneObject& o = scene.CreateObject("O");
+    auto& a = o.Add<LifecycleProbe>(log, "a");
+    auto& b = o.Add<LifecycleProbe>(log, "b");
+    a.recordUpdates = b.recordUpdates = false;
+    scene.Wake();
+    a.StartRoutine(a.EachNextFrame("a:tick", -1));
+    log.clear();
+    scene.Destroy(a);
+    EXPECT_EQ(log, (Log_{"a:Disable", "a:Destroy"}));
+    EXPECT_TRUE(a.IsDestroyed());
+    EXPECT_EQ(o.Get<LifecycleProbe>(), &b);
+    EXPECT_EQ(scene.Routines().LiveCount(), 0);
+    log.clear();
+    scene.Step(kDt);
+    EXPECT_EQ(log, Log_{"b:Start"});
+    EXPECT_EQ(o.ComponentCount(), 1u) << "reclaimed at the end of the frame";
+}
+
+TEST(RuntimeLifecycleTest, InRethrowModeAWalkFinishesBeforeTheExceptionLeaves) {
+    ASSERT_TRUE(Runtime::RethrowExceptions());
+    Log_ log;
+    Scene scene;
+    SceneObject& o = scene.CreateObject("O");
+    auto& a = o.Add<LifecycleProbe>(log, "a");
+    o.Add<LifecycleProbe>(log, "b");
+    a.onDisable = [](LifecycleProbe&) { throw std::runtime_error("disable failed"); };
+    scene.Wake();
+    log.clear();
+    EXPECT_THROW(o.SetActive(false), std::runtime_error);
+    EXPECT_EQ(log, (Log_{"a:Disable", "b:Disable"})) << "b is still disabled";
+    a.onDisable = nullptr;
+    log.clear();
+    scene.Step(kDt);
+    EXPECT_EQ(log, Log_{}) << "nothing of the inactive object runs";
+}
+
+TEST(RuntimeLifecycleTest, TimeIsSetBeforeTheFrameRuns) {
+    Log_ log;
+    Scene scene;
+    auto& a = scene.CreateObject("O").Add<LifecycleProbe>(log, "a");
+    a.recordUpdates = false;
+    std::vector<float> seen;
+    a.onStart = [&seen](LifecycleProbe&) { seen.push_back(static_cast<float>(Time::FrameCount())); };
+    a.onUpdate = [&seen](LifecycleProbe&) { seen.push_back(Time::DeltaTime()); };
+    scene.Wake();
+    scene.Step(0.5f);
+    scene.Step(0.25f);
+    EXPECT_EQ(seen, (std::vector<float>{1.0f, 0.5f, 0.25f}));
+}
+
+using RuntimeLifecycleDeathTest = testing::Test;
+
+TEST(RuntimeLifecycleDeathTest, MisuseIsAssertedWithAMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            Scene scene;
+            SceneObject& o = scene.CreateObject("O");
+            scene.Destroy(o);
+            o.Add<Component>();
+        },
+        "Add<T> on a destroyed object");
+    EXPECT_DEATH(
+        {
+            Scene scene;
+            SceneObject& parent = scene.CreateObject("P");
+            SceneObject& child = scene.CreateObject("C", &parent);
+            parent.SetParent(&child);
+        },
+        "cannot be parented under itself or a descendant");
+    EXPECT_DEATH(
+        {
+            Runtime::SetRethrowExceptions(false);
+            std::vector<std::string> log;
+            Scene scene;
+            auto& p = scene.CreateObject("O").Add<LifecycleProbe>(log, "p");
+            p.onUpdate = [&scene](LifecycleProbe&) { scene.Step(0.1f); };
+            scene.Wake();
+            scene.Step(0.1f);
+        },
+        "Scene::Step called from inside");
 }
