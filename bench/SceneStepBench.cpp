@@ -1,11 +1,10 @@
 // BM_SceneStep: one frame of a scene of 1,000 components with an empty OnUpdate, 10 of which run a routine
-// that loops on NextFrame and 2 on EndOfFrame. Reports the time per Step and allocs_per_iter, which must be 0:
-// the frame loop and resuming routines allocate nothing in steady state.
+// that loops on NextFrame and 2 on EndOfFrame. Reports the time per Step and allocs_per_iter, which must be
+// 0: the frame loop and resuming routines allocate nothing in steady state.
 #include "AllocationCounter.h"
 #include "platform/Runtime.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 namespace {

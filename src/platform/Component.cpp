@@ -8,7 +8,9 @@
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return _object->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _object->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (!_object) { // not attached yet (a constructor): only the flag

@@ -5,7 +5,8 @@
 //   OnCreate    once, when the scene (or prefab instance) is woken, or when its object is first activated;
 //               every component of the woken objects is created before any of them is enabled.
 //   OnEnable    each time it becomes active and enabled (after OnCreate); subscribe to events here.
-//   OnDisable   each time it stops being so (SetEnabled(false), its object deactivated, destroyed); unsubscribe.
+//   OnDisable   each time it stops being so (SetEnabled(false), its object deactivated or destroyed);
+//               unsubscribe here.
 //   OnStart     once, at the start of the first frame after its first OnEnable, before its first OnUpdate.
 //   OnUpdate / OnLateUpdate   every frame while active and enabled (and started).
 //   OnTriggerEnter / OnTriggerExit   from the physics service, while active and enabled.
@@ -47,8 +48,8 @@ public:
     template <class T> T* Get() const; // Object().Get<T>()
 
     // The component's own flag. Turning it off calls OnDisable if it was active and enabled; turning it on
-    // calls OnEnable if its object is woken and active in the hierarchy (and OnCreate first if never created).
-    // Disabling a component does not end its routines.
+    // calls OnEnable if its object is woken and active in the hierarchy (and OnCreate first if never
+    // created). Disabling a component does not end its routines.
     void SetEnabled(bool enabled);
     bool IsEnabled() const { return _enabled; }
     // Enabled, not destroyed, and its object active in the hierarchy.
@@ -69,12 +70,12 @@ private:
     friend class RoutineScheduler;
 
     SceneObject* _object = nullptr;
-    uint64_t _sequence = 0;  // creation order in the scene
-    int _routineCount = 0;   // live routines owned, so StopAll is free when there are none
-    bool _enabled = true;    // the component's own flag
-    bool _created = false;   // OnCreate has been called
-    bool _live = false;      // OnEnable called and OnDisable not since
-    bool _started = false;   // OnStart has been called
+    uint64_t _sequence = 0; // creation order in the scene
+    int _routineCount = 0;  // live routines owned, so StopAll is free when there are none
+    bool _enabled = true;   // the component's own flag
+    bool _created = false;  // OnCreate has been called
+    bool _live = false;     // OnEnable called and OnDisable not since
+    bool _started = false;  // OnStart has been called
     bool _startQueued = false;
     bool _destroyed = false;
 };

@@ -1,23 +1,24 @@
 #pragma once
 // Routines: work that spans frames, written as C++20 coroutines.
 //
-//   Routine Blink() { while (true) { Toggle(); co_await NextFrame{}; } }    // a member function of a component
-//   RoutineHandle h = StartRoutine(Blink());                                  // runs at once to its first co_await
+//   Routine Blink() { while (true) { Toggle(); co_await NextFrame{}; } } // a member of a component
+//   RoutineHandle h = StartRoutine(Blink());                               // runs to its first co_await
 //
-// - `co_await NextFrame{}` resumes the routine in the next frame, after every OnUpdate and before OnLateUpdate.
-// - `co_await EndOfFrame{}` resumes it at the end of the current frame, after the Draw hooks (awaited outside a
-//   Step, or from an end-of-frame resumption, it means the end of the next frame).
-// - `co_await Other()` runs another Routine to completion inside this one, then this one continues; an exception
-//   escaping the inner routine comes out of the co_await.
+// - `co_await NextFrame{}` resumes the routine in the next frame, after every OnUpdate and before
+//   OnLateUpdate.
+// - `co_await EndOfFrame{}` resumes it at the end of the current frame, after the Draw hooks (awaited outside
+//   a Step, or from an end-of-frame resumption, it means the end of the next frame).
+// - `co_await Other()` runs another Routine to completion inside this one, then this one continues; an
+//   exception escaping the inner routine comes out of the co_await.
 //
-// A Routine does nothing until it is started with Component::StartRoutine: the body then runs at once up to its
-// first suspension. Routines belong to their component: they end when its object is deactivated or destroyed,
-// or by StopRoutine / StopAllRoutines. Disabling only the component (SetEnabled(false)) does NOT end them.
-// Ending a routine destroys its frame (its locals' destructors run); the scheduler forgets it first, so a stale
-// RoutineHandle (its generation no longer matches) is harmless to stop again.
-// Starting a routine allocates its frame; resuming one allocates nothing.
-// Make routines member functions, or free functions taking their inputs by value: a capturing lambda used as a
-// coroutine dangles (its captures live in the lambda object, not in the frame).
+// A Routine does nothing until it is started with Component::StartRoutine: the body then runs at once up to
+// its first suspension. Routines belong to their component: they end when its object is deactivated or
+// destroyed, or by StopRoutine / StopAllRoutines. Disabling only the component (SetEnabled(false)) does NOT
+// end them. Ending a routine destroys its frame (its locals' destructors run); the scheduler forgets it
+// first, so a stale RoutineHandle (its generation no longer matches) is harmless to stop again. Starting a
+// routine allocates its frame; resuming one allocates nothing. Make routines member functions, or free
+// functions taking their inputs by value: a capturing lambda used as a coroutine dangles (its captures live
+// in the lambda object, not in the frame).
 
 #include <coroutine>
 #include <cstdint>

@@ -90,7 +90,9 @@ void RoutineScheduler::BeginFrame() {
     std::swap(_nextFrameDue, _nextFrameParked);
 }
 
-void RoutineScheduler::RunNextFrame() { RunList(_nextFrameDue, Wait::NextFrame); }
+void RoutineScheduler::RunNextFrame() {
+    RunList(_nextFrameDue, Wait::NextFrame);
+}
 
 void RoutineScheduler::RunEndOfFrame() {
     std::swap(_endOfFrameDue, _endOfFrameParked); // what parks while these run waits for the next frame
@@ -129,7 +131,7 @@ void RoutineScheduler::Resume(uint32_t slot) {
         s.running = true;
         leaf = s.leaf;
     }
-    leaf.resume(); // the body catches everything (promise_type::unhandled_exception)
+    leaf.resume();          // the body catches everything (promise_type::unhandled_exception)
     Slot& s = _slots[slot]; // _slots may have grown while it ran
     s.running = false;
     if (s.stopRequested || s.root.done()) Finish(slot);

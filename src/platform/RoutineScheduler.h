@@ -1,8 +1,9 @@
 #pragma once
-// The scene's routine scheduler: one slot per started routine (with a generation, so stale handles are caught),
-// and two lists per wait kind, swapped each frame, so routines parked during a phase run in the next one.
-// Scene::Step drives it; components reach it through StartRoutine / StopRoutine. Everything here is reused
-// across frames: parking and resuming allocate nothing once the lists have grown to their working size.
+// The scene's routine scheduler: one slot per started routine (with a generation, so stale handles are
+// caught), and two lists per wait kind, swapped each frame, so routines parked during a phase run in the next
+// one. Scene::Step drives it; components reach it through StartRoutine / StopRoutine. Everything here is
+// reused across frames: parking and resuming allocate nothing once the lists have grown to their working
+// size.
 
 #include "platform/Routine.h"
 
@@ -41,8 +42,8 @@ public:
 
 private:
     struct Slot {
-        Routine::Handle root;          // the outermost frame: owned, destroyed when the routine ends
-        std::coroutine_handle<> leaf;  // where to resume (an inner routine while one is awaited)
+        Routine::Handle root;         // the outermost frame: owned, destroyed when the routine ends
+        std::coroutine_handle<> leaf; // where to resume (an inner routine while one is awaited)
         Component* owner = nullptr;
         uint32_t generation = 1;
         Wait wait = Wait::None;

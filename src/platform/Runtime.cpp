@@ -4,7 +4,8 @@
 
 #include <string>
 
-void Runtime::HandleException(std::string_view objectName, std::string_view callback, std::exception_ptr error) {
+void Runtime::HandleException(std::string_view objectName, std::string_view callback,
+                              std::exception_ptr error) {
     if (!error) return;
     if (s_rethrow) std::rethrow_exception(error);
     std::string what = "unknown exception";

@@ -9,9 +9,9 @@
 //   scene.Step(1.0f / 60.0f);                                 // OnStart, physics, OnUpdate, routines, ...
 //
 // Runtime holds the process-wide exception policy: an exception escaping a callback or a routine is logged
-// (Log::Error, source "Runtime", with the object's name and the callback's) and the frame goes on with the next
-// component; a routine that threw ends. SetRethrowExceptions(true) makes it propagate out of the call that ran
-// the callback instead (tests/TestMain.cpp turns it on for the tests).
+// (Log::Error, source "Runtime", with the object's name and the callback's) and the frame goes on with the
+// next component; a routine that threw ends. SetRethrowExceptions(true) makes it propagate out of the call
+// that ran the callback instead (tests/TestMain.cpp turns it on for the tests).
 
 #include "platform/Component.h"
 #include "platform/Prefab.h"
@@ -32,7 +32,8 @@ public:
 
     // Handles an exception that escaped `callback` of an object named `objectName`: rethrows it when
     // rethrowing is on, otherwise logs it and returns.
-    static void HandleException(std::string_view objectName, std::string_view callback, std::exception_ptr error);
+    static void HandleException(std::string_view objectName, std::string_view callback,
+                                std::exception_ptr error);
 
 private:
     static inline bool s_rethrow = false;

@@ -54,9 +54,13 @@ Scene::ScratchLease::~ScratchLease() {
 
 // ---- construction and destruction ----
 
-Scene::Scene() { Time::SetFrame(0.0f, 0, 0.0); }
+Scene::Scene() {
+    Time::SetFrame(0.0f, 0, 0.0);
+}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 void Scene::DestroyAll() {
     // A destructor must not throw: contain whatever escapes, whatever the policy.
@@ -112,9 +116,13 @@ SceneObject& Scene::Instantiate(const Prefab& prefab, SceneObject* parent) {
     return o;
 }
 
-void Scene::Wake() { WakeFrom(0); }
+void Scene::Wake() {
+    WakeFrom(0);
+}
 
-void Scene::WakeFrom(size_t firstObject) { LifecycleWalk([&] { WakeFromWalk(firstObject); }); }
+void Scene::WakeFrom(size_t firstObject) {
+    LifecycleWalk([&] { WakeFromWalk(firstObject); });
+}
 
 void Scene::WakeFromWalk(size_t firstObject) {
     ScratchLease lease(*this);
@@ -130,7 +138,8 @@ void Scene::WakeFromWalk(size_t firstObject) {
 }
 
 void Scene::CreateAndEnable(std::vector<Component*>& list) {
-    std::sort(list.begin(), list.end(), [](const Component* a, const Component* b) { return a->_sequence < b->_sequence; });
+    std::sort(list.begin(), list.end(),
+              [](const Component* a, const Component* b) { return a->_sequence < b->_sequence; });
     // Index loops: the callbacks may add, enable, disable or destroy anything; each step re-checks its case.
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
@@ -139,7 +148,8 @@ void Scene::CreateAndEnable(std::vector<Component*>& list) {
     }
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (c->_destroyed || !c->_created || !c->_enabled || c->_live || !c->_object->_activeInHierarchy) continue;
+        if (c->_destroyed || !c->_created || !c->_enabled || c->_live || !c->_object->_activeInHierarchy)
+            continue;
         EnableComponent(*c);
     }
 }
@@ -163,7 +173,9 @@ void Scene::DisableComponent(Component& c) {
     Invoke(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
-void Scene::Attach(SceneObject& object, Component& c) { LifecycleWalk([&] { AttachWalk(object, c); }); }
+void Scene::Attach(SceneObject& object, Component& c) {
+    LifecycleWalk([&] { AttachWalk(object, c); });
+}
 
 void Scene::AttachWalk(SceneObject& object, Component& c) {
     c._object = &object;
@@ -207,7 +219,8 @@ void Scene::RefreshActiveInHierarchy(SceneObject& root) {
         return;
     }
     std::vector<Component*>& list = lease.list;
-    std::sort(list.begin(), list.end(), [](const Component* a, const Component* b) { return a->_sequence < b->_sequence; });
+    std::sort(list.begin(), list.end(),
+              [](const Component* a, const Component* b) { return a->_sequence < b->_sequence; });
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (c->_destroyed || c->_object->_activeInHierarchy) continue; // re-activated by an earlier callback
@@ -281,7 +294,9 @@ void Scene::MarkDestroyed(SceneObject& object, std::vector<Component*>& out) {
         if (!child->_destroyed) MarkDestroyed(*child, out);
 }
 
-void Scene::Destroy(SceneObject& root) { LifecycleWalk([&] { DestroyWalk(root); }); }
+void Scene::Destroy(SceneObject& root) {
+    LifecycleWalk([&] { DestroyWalk(root); });
+}
 
 void Scene::DestroyWalk(SceneObject& root) {
     if (root._destroyed) return;
@@ -290,7 +305,8 @@ void Scene::DestroyWalk(SceneObject& root) {
     std::vector<Component*>& list = lease.list;
     MarkDestroyed(root, list);
     _garbage = true;
-    std::sort(list.begin(), list.end(), [](const Component* a, const Component* b) { return a->_sequence < b->_sequence; });
+    std::sort(list.begin(), list.end(),
+              [](const Component* a, const Component* b) { return a->_sequence < b->_sequence; });
     for (size_t i = 0; i < list.size(); ++i) { // disable all first (so they unsubscribe) ...
         Component* c = list[i];
         if (c->_live) DisableComponent(*c);
@@ -308,7 +324,9 @@ void Scene::DestroyWalk(SceneObject& root) {
     }
 }
 
-void Scene::Destroy(Component& c) { LifecycleWalk([&] { DestroyWalk(c); }); }
+void Scene::Destroy(Component& c) {
+    LifecycleWalk([&] { DestroyWalk(c); });
+}
 
 void Scene::DestroyWalk(Component& c) {
     if (c._destroyed) return;
@@ -428,5 +446,6 @@ SceneObject* Scene::FindObject(std::string_view name) const {
 }
 
 bool Scene::IsConstructingService(const void* key) const {
-    return std::find(_constructingServices.begin(), _constructingServices.end(), key) != _constructingServices.end();
+    return std::find(_constructingServices.begin(), _constructingServices.end(), key) !=
+           _constructingServices.end();
 }

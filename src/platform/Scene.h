@@ -22,7 +22,8 @@
 //
 // The destructor destroys every object: first OnDisable on every active and enabled component (so listeners
 // unsubscribe) and the end of every routine, then OnDestroy on every created component, then the services in
-// reverse order of creation. Main thread only; one Step at a time and never from inside a callback.
+// reverse order of creation; exceptions escaping those callbacks are always logged, never rethrown. Main
+// thread only; one Step at a time and never from inside a callback.
 
 #include "platform/Prefab.h"
 #include "platform/RoutineScheduler.h"
@@ -56,7 +57,8 @@ public:
     // One frame of dt seconds, in the order above.
     void Step(float dt);
 
-    // The first T (or subclass) in creation order on an active, not destroyed object, enabled or not; or null.
+    // The first T (or subclass) in creation order on an active, not destroyed object, enabled or not; or
+    // null.
     template <class T> T* FindAny() const {
         for (Component* c : _components) {
             if (c->_destroyed || !c->_object->_activeInHierarchy) continue;
@@ -77,7 +79,8 @@ public:
 
     // Destroys the object and its descendants at once: OnDisable on their active and enabled components and
     // the end of their routines, then OnDestroy on the created ones (creation order). The object leaves its
-    // parent's children at once; its memory is reclaimed at the end of the frame. Destroying twice is harmless.
+    // parent's children at once; its memory is reclaimed at the end of the frame. Destroying twice is
+    // harmless.
     void Destroy(SceneObject& object);
     // Destroys one component the same way (OnDisable if active and enabled, routines ended, OnDestroy).
     void Destroy(Component& component);
@@ -174,6 +177,7 @@ private:
         ~Deferring() { --_scene._deferDepth; }
         Deferring(const Deferring&) = delete;
         Deferring& operator=(const Deferring&) = delete;
+
     private:
         Scene& _scene;
     };
@@ -188,12 +192,13 @@ private:
         ScratchLease(const ScratchLease&) = delete;
         ScratchLease& operator=(const ScratchLease&) = delete;
         std::vector<Component*>& list;
+
     private:
         Scene& _scene;
     };
 
-    std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
-    std::vector<Component*> _components;                  // creation order, every object
+    std::vector<std::unique_ptr<SceneObject>> _objects; // creation order
+    std::vector<Component*> _components;                // creation order, every object
     std::vector<Component*> _pendingStart, _startDue;
     std::deque<std::function<void(float)>> _physicsHooks, _drawHooks;
     std::vector<ServiceEntry> _services;

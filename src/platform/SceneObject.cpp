@@ -7,7 +7,9 @@ SceneObject::SceneObject(Scene& scene, std::string name, uint64_t sequence)
 
 SceneObject::~SceneObject() = default;
 
-void SceneObject::SetActive(bool active) { _scene->SetObjectActive(*this, active); }
+void SceneObject::SetActive(bool active) {
+    _scene->SetObjectActive(*this, active);
+}
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     _scene->SetObjectParent(*this, parent, keepWorldPose);
@@ -20,5 +22,9 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     _scene->Attach(*this, c);
 }
 
-void SceneObject::SendTriggerEnter(Collider& other) { _scene->SendTrigger(*this, other, true); }
-void SceneObject::SendTriggerExit(Collider& other) { _scene->SendTrigger(*this, other, false); }
+void SceneObject::SendTriggerEnter(Collider& other) {
+    _scene->SendTrigger(*this, other, true);
+}
+void SceneObject::SendTriggerExit(Collider& other) {
+    _scene->SendTrigger(*this, other, false);
+}

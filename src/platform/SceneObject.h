@@ -45,9 +45,9 @@ public:
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
     SceneObject* Parent() const { return _parent; }
-    // Moves the object under `parent` (null: to the root). keepWorldPose keeps its world position and rotation
-    // (as Unity's SetParent does by default); otherwise its local values are kept. May activate or deactivate
-    // it. Parenting an object under itself or a descendant is a mistake (asserted).
+    // Moves the object under `parent` (null: to the root). keepWorldPose keeps its world position and
+    // rotation (as Unity's SetParent does by default); otherwise its local values are kept. May activate or
+    // deactivate it. Parenting an object under itself or a descendant is a mistake (asserted).
     void SetParent(SceneObject* parent, bool keepWorldPose = true);
     const std::vector<SceneObject*>& Children() const { return _children; }
     Scene& GetScene() const { return *_scene; }
@@ -131,4 +131,6 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
 };
 
-template <class T> T* Component::Get() const { return Object().template Get<T>(); }
+template <class T> T* Component::Get() const {
+    return Object().template Get<T>();
+}

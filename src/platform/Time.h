@@ -15,7 +15,9 @@ public:
     static float TimeSinceStart() { return static_cast<float>(s_timeSinceStart); }
     // Frames per second the app aims for; the headless loop uses it as its fixed step (default 60).
     static int TargetFrameRate() { return s_targetFrameRate; }
-    static void SetTargetFrameRate(int framesPerSecond) { s_targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60; }
+    static void SetTargetFrameRate(int framesPerSecond) {
+        s_targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
+    }
 
 private:
     friend class Scene;
@@ -25,7 +27,7 @@ private:
         s_timeSinceStart = timeSinceStart;
     }
 
-    static inline float s_deltaTime = 0.0f;      // seconds
+    static inline float s_deltaTime = 0.0f; // seconds
     static inline int s_frameCount = 0;
     static inline double s_timeSinceStart = 0.0; // seconds, accumulated in double so long runs stay exact
     static inline int s_targetFrameRate = 60;    // frames per second

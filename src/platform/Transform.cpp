@@ -3,7 +3,9 @@
 #include "platform/SceneObject.h"
 
 namespace {
-float SafeDivide(float v, float s) { return s != 0.0f ? v / s : 0.0f; }
+float SafeDivide(float v, float s) {
+    return s != 0.0f ? v / s : 0.0f;
+}
 } // namespace
 
 Transform* Transform::Parent() const {

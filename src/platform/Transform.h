@@ -1,8 +1,8 @@
 #pragma once
 // A node's place in the world: local position, rotation (a unit quaternion) and scale relative to its parent
-// object, and the world values that follow from the parent chain (world = parent * translate * rotate * scale).
-// World values are computed from the chain on each call (no cache to go stale). y is up; forward is local +z.
-// Every SceneObject has exactly one Transform; it cannot be made on its own.
+// object, and the world values that follow from the parent chain (world = parent * translate * rotate *
+// scale). World values are computed from the chain on each call (no cache to go stale). y is up; forward is
+// local +z. Every SceneObject has exactly one Transform; it cannot be made on its own.
 
 #include "platform/Math.h"
 
@@ -46,11 +46,14 @@ public:
 
     // Local point -> world point (scale, rotation and position of this node and every ancestor).
     Vector3 TransformPoint(Vector3 localPoint) const;
-    // World point -> local point; the inverse of TransformPoint. A zero scale component maps to 0 on that axis.
+    // World point -> local point; the inverse of TransformPoint. A zero scale component maps to 0 on that
+    // axis.
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
     // Local direction -> world direction: rotation only, unaffected by scale (length kept).
     Vector3 TransformDirection(Vector3 localDirection) const { return Rotation() * localDirection; }
-    Vector3 InverseTransformDirection(Vector3 worldDirection) const { return Rotation().Inverse() * worldDirection; }
+    Vector3 InverseTransformDirection(Vector3 worldDirection) const {
+        return Rotation().Inverse() * worldDirection;
+    }
 
 private:
     SceneObject* _object;

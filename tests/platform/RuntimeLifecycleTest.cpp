@@ -3,7 +3,6 @@
 #include "support/LifecycleProbe.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -82,7 +81,8 @@ TEST(RuntimeLifecycleTest, StartRunsOnceAtTheStartOfTheNextFrameBeforeTheFirstUp
     EXPECT_EQ(log, (Log_{"late:Start", "a:Update", "late:Update", "a:LateUpdate", "late:LateUpdate"}));
     log.clear();
     scene.Step(kDt);
-    EXPECT_EQ(log, (Log_{"a:Update", "late:Update", "a:LateUpdate", "late:LateUpdate"})) << "OnStart only once";
+    EXPECT_EQ(log, (Log_{"a:Update", "late:Update", "a:LateUpdate", "late:LateUpdate"}))
+        << "OnStart only once";
 }
 
 TEST(RuntimeLifecycleTest, StartWaitsUntilTheComponentIsEnabled) {
@@ -177,7 +177,8 @@ TEST(RuntimeLifecycleTest, ObjectCreatedInactiveIsCreatedOnItsFirstActivation) {
     EXPECT_EQ(log, (Log_{"o:Disable", "child:Disable", "o:Enable", "child:Enable"})) << "created only once";
     log.clear();
     scene.Step(kDt);
-    EXPECT_EQ(log, (Log_{"o:Start", "child:Start", "o:Update", "child:Update", "o:LateUpdate", "child:LateUpdate"}));
+    EXPECT_EQ(log, (Log_{"o:Start", "child:Start", "o:Update", "child:Update", "o:LateUpdate",
+                         "child:LateUpdate"}));
 }
 
 TEST(RuntimeLifecycleTest, SetEnabledCallsEnableAndDisableAtOnce) {
@@ -215,7 +216,8 @@ TEST(RuntimeLifecycleTest, InstantiateBuildsTheWholePrefabBeforeWakingAnything) 
     SceneObject& instance = scene.Instantiate(prefab);
     EXPECT_EQ(instance.Name(), "Root");
     ASSERT_EQ(instance.Children().size(), 1u);
-    EXPECT_EQ(log, (Log_{"built root", "built child", "root:Create", "child:Create", "root:Enable", "child:Enable"}));
+    EXPECT_EQ(log, (Log_{"built root", "built child", "root:Create", "child:Create", "root:Enable",
+                         "child:Enable"}));
 }
 
 TEST(RuntimeLifecycleTest, InstantiateUnderAnInactiveParentWaitsForActivation) {
@@ -224,7 +226,8 @@ TEST(RuntimeLifecycleTest, InstantiateUnderAnInactiveParentWaitsForActivation) {
     SceneObject& pool = scene.CreateObject("Pool");
     pool.SetActive(false);
     scene.Wake();
-    SceneObject& item = scene.Instantiate([&log](SceneObject& o) { o.Add<LifecycleProbe>(log, "item"); }, &pool);
+    SceneObject& item =
+        scene.Instantiate([&log](SceneObject& o) { o.Add<LifecycleProbe>(log, "item"); }, &pool);
     EXPECT_EQ(log, Log_{});
     item.SetParent(nullptr); // moving out of the inactive parent activates it
     EXPECT_EQ(log, (Log_{"item:Create", "item:Enable"}));
@@ -290,8 +293,8 @@ TEST(RuntimeLifecycleTest, ComponentDestroyedOrDisabledMidUpdateByAnEarlierOneIs
     };
     log.clear();
     scene.Step(kDt);
-    EXPECT_EQ(log, (Log_{"killer:Update", "victim:Disable", "victim:Destroy", "disabled:Disable", "killer:Disable",
-                         "killer:Destroy", "last:Update", "last:LateUpdate"}));
+    EXPECT_EQ(log, (Log_{"killer:Update", "victim:Disable", "victim:Destroy", "disabled:Disable",
+                         "killer:Disable", "killer:Destroy", "last:Update", "last:LateUpdate"}));
     log.clear();
     scene.Step(kDt);
     EXPECT_EQ(log, (Log_{"last:Update", "last:LateUpdate"}));

@@ -4,7 +4,6 @@
 #include "support/LifecycleProbe.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,7 +89,8 @@ struct CapturedLog {
     Log::Sink previous;
     CapturedLog() {
         previous = Log::SetSink([this](LogLevel level, std::string_view source, std::string_view message) {
-            lines.push_back(std::string(Log::LevelName(level)) + " " + std::string(source) + ": " + std::string(message));
+            lines.push_back(std::string(Log::LevelName(level)) + " " + std::string(source) + ": " +
+                            std::string(message));
         });
     }
     ~CapturedLog() { Log::SetSink(std::move(previous)); }
@@ -113,7 +113,8 @@ TEST(RuntimeRoutineTest, NextFrameResumesAfterUpdatesAndEndOfFrameAfterLateUpdat
     log.clear();
     scene.Step(kDt);
     EXPECT_EQ(log, (Log_{"p:Update", "next", "eof", "p:LateUpdate", "eof"}))
-        << "started mid-update: runs at once; NextFrame waits for the next frame, EndOfFrame for this one's end";
+        << "started mid-update: runs at once; NextFrame waits for the next frame, EndOfFrame for this one's "
+           "end";
     log.clear();
     scene.Step(kDt);
     EXPECT_EQ(log, (Log_{"p:Update", "next-done", "p:LateUpdate", "eof"}));
@@ -297,7 +298,9 @@ TEST(RuntimeRoutineTest, ManyLoopingRoutinesKeepTheirOrder) {
     scene.Wake();
     scene.Step(kDt);
     log.clear();
-    for (int i = 4; i >= 0; --i) probes[static_cast<size_t>(i)]->StartRoutine(probes[static_cast<size_t>(i)]->EachNextFrame("t" + std::to_string(i), -1));
+    for (int i = 4; i >= 0; --i)
+        probes[static_cast<size_t>(i)]->StartRoutine(
+            probes[static_cast<size_t>(i)]->EachNextFrame("t" + std::to_string(i), -1));
     log.clear();
     scene.Step(kDt);
     EXPECT_EQ(log, (Log_{"t4", "t3", "t2", "t1", "t0"})) << "resumed in the order they parked";

@@ -4,7 +4,6 @@
 #include "support/LifecycleProbe.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,7 +45,9 @@ struct CountingService {
     int value = 0;
 };
 struct DependentService {
-    explicit DependentService(Scene& s) : counting(s.Service<CountingService>()) { g_serviceLog->push_back("dependent built"); }
+    explicit DependentService(Scene& s) : counting(s.Service<CountingService>()) {
+        g_serviceLog->push_back("dependent built");
+    }
     ~DependentService() { g_serviceLog->push_back("dependent destroyed"); }
     CountingService& counting;
 };
@@ -64,7 +65,8 @@ TEST(RuntimeSceneTest, FindAnyAndFindAllSearchActiveObjectsInCreationOrder) {
     derived.SetEnabled(false);
     scene.Wake();
     EXPECT_EQ(scene.FindAny<Base>(), &base);
-    EXPECT_EQ(scene.FindAny<Derived>(), &derived) << "disabled components are found; inactive objects are not";
+    EXPECT_EQ(scene.FindAny<Derived>(), &derived)
+        << "disabled components are found; inactive objects are not";
     EXPECT_EQ(scene.FindAny<Other>(), nullptr);
     std::vector<Base*> all{nullptr, nullptr, nullptr};
     scene.FindAll(all);
@@ -141,7 +143,8 @@ TEST(RuntimeSceneTest, StepHooksGetTheStepAndTimeIsTheFramesSimulatedTime) {
     EXPECT_EQ(Time::DeltaTime(), 0.0f);
     std::vector<float> seen;
     scene.AddStepHook(StepPhase::Physics, [&seen](float dt) { seen.push_back(dt); });
-    scene.AddStepHook(StepPhase::Draw, [&seen](float) { seen.push_back(static_cast<float>(Time::FrameCount())); });
+    scene.AddStepHook(StepPhase::Draw,
+                      [&seen](float) { seen.push_back(static_cast<float>(Time::FrameCount())); });
     scene.Step(0.25f);
     scene.Step(0.5f);
     EXPECT_EQ(seen, (std::vector<float>{0.25f, 1.0f, 0.5f, 2.0f}));

@@ -1,9 +1,8 @@
 // Transforms: the parent chain, point round trips, LookAlong and re-parenting.
 #include "platform/Runtime.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {

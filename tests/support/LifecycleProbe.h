@@ -1,6 +1,6 @@
 #pragma once
-// A component that records every lifecycle callback as "name:Callback" into a shared log, so tests compare the
-// exact sequence. Each callback may also run a hook (set the std::function members) to act mid-frame.
+// A component that records every lifecycle callback as "name:Callback" into a shared log, so tests compare
+// the exact sequence. Each callback may also run a hook (set the std::function members) to act mid-frame.
 
 #include "platform/Runtime.h"
 
@@ -37,7 +37,8 @@ public:
     void Record(const std::string& what) { _log->push_back(_name + ":" + what); }
     const std::string& ProbeName() const { return _name; }
 
-    // Records "tag" (as is, no name prefix) once per frame, after the updates, `frames` times (forever when negative).
+    // Records "tag" (as is, no name prefix) once per frame, after the updates, `frames` times (forever when
+    // negative).
     Routine EachNextFrame(std::string tag, int frames) {
         for (int i = 0; frames < 0 || i < frames; ++i) {
             _log->push_back(tag);
