@@ -80,6 +80,7 @@ void Scene::DestroyAll() {
         c->_destroyed = true;
         if (c->_created) Invoke(*c, "OnDestroy", [c] { c->OnDestroy(); });
     }
+    for (size_t i = 0; i < _components.size(); ++i) _routines.StopAll(*_components[i]); // started in OnDestroy
     for (auto& o : _objects) o->_destroyed = true;
     _components.clear();
     _pendingStart.clear();

@@ -305,3 +305,19 @@ TEST(RuntimeRoutineTest, ManyLoopingRoutinesKeepTheirOrder) {
     scene.Step(kDt);
     EXPECT_EQ(log, (Log_{"t4", "t3", "t2", "t1", "t0"})) << "resumed in the order they parked";
 }
+
+TEST(RuntimeRoutineTest, RoutinesStartedWhileTheSceneIsDestroyedEndBeforeTheirComponentGoes) {
+    CapturedLog captured;
+    Log_ log;
+    {
+        Scene scene;
+        auto& p = scene.CreateObject("O").Add<LifecycleProbe>(log, "p");
+        p.onDisable = [](LifecycleProbe& self) { self.StartRoutine(self.EachNextFrame("from disable", -1)); };
+        p.onDestroy = [](LifecycleProbe& self) { self.StartRoutine(self.EachNextFrame("from destroy", -1)); };
+        scene.Wake();
+        log.clear();
+    }
+    EXPECT_EQ(log, (Log_{"p:Disable", "from disable", "p:Destroy"})) << "refused in OnDestroy";
+    ASSERT_EQ(captured.lines.size(), 1u);
+    EXPECT_NE(captured.lines[0].find("StartRoutine refused"), std::string::npos);
+}
