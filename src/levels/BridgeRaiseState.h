@@ -1,0 +1,11 @@
+#pragma once
+// Watches the raise state of the bridge's animation and says when the animation leaves it.
+
+#include "foundation/GameEvent.h"
+#include "platform/StateBehaviour.h"
+
+class BridgeRaiseState : public StateBehaviour {
+public:
+    // the raise animation has ended; one list per object
+    GameEvent<> OnBridgeRaised;
+};
