@@ -7,7 +7,7 @@
 // keeps them pending, because a failed sync means "unknown", not "not written", and an upsert may be
 // repeated safely.
 //
-// A file that is not one of our stores (not a database, corrupt, another program's database) is renamed
+// A file that is not one of our stores (not a database, corrupt, empty, another program's database) is renamed
 // aside with its -wal and -shm companions, one warning is logged and the store starts empty. A file that
 // merely cannot be reached right now (locked by another process, an I/O error) is left alone: the store then
 // runs in memory only and says so once.
