@@ -1,8 +1,9 @@
-#include "game/GameInfo.h"
+#include "app/App.h"
 
-#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    std::printf("%s %s\n", GameInfo::kName, GameInfo::Version());
-    return 0;
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return App::Run("mowfield", args);
 }
