@@ -1,0 +1,7 @@
+#include "ui/UIAnimatedTextInfo.h"
+
+#include "ui/UIAnimatedText.h"
+
+void UIAnimatedTextInfo::UpdateText(int value) {
+    _animatedText->BeginAnimation(value);
+}

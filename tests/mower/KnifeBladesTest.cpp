@@ -1,0 +1,105 @@
+#include "mower/KnifeBlades.h"
+
+#include "mower/KnifeBladeColor.h"
+#include "mower/KnifeBladeView.h"
+#include "mower/KnifeRotator.h"
+#include "platform/Runtime.h"
+#include "platform/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Sets the blade while it is itself being created, as the vehicle does from its root object, which is
+// created before the cutter head below it.
+class BladeSetterAtCreation : public Component {
+public:
+    KnifeBlades* blades = nullptr;
+    int level = 0;
+    void OnCreate() override { blades->SetCurrentBladeIndex(level); }
+};
+
+struct BladeSet {
+    Scene scene;
+    SceneObject& root = scene.CreateObject("Vehicle");
+    SceneObject& node = scene.CreateObject("Cutter", &root);
+    KnifeRotator& rotator = node.Add<KnifeRotator>();
+    KnifeBladeColor& color = node.Add<KnifeBladeColor>();
+    KnifeBlades& blades = node.Add<KnifeBlades>();
+    std::vector<SceneObject*> models;
+    std::vector<SpriteRenderer*> sprites;
+
+    explicit BladeSet(int count) {
+        for (int i = 0; i < count; ++i) {
+            SceneObject& model = scene.CreateObject("Blade", &node);
+            SpriteRenderer& wind = scene.CreateObject("Wind", &model).Add<SpriteRenderer>();
+            wind.SetColor(Color(0.1f * static_cast<float>(i + 1), 0.5f, 0.5f, 0.0f));
+            model.Add<KnifeBladeView>()._bladeWindRenderer = &wind;
+            blades._blades.push_back(model.Get<KnifeBladeView>());
+            models.push_back(&model);
+            sprites.push_back(&wind);
+        }
+    }
+    std::vector<bool> Shown() const {
+        std::vector<bool> shown;
+        for (SceneObject* m : models) shown.push_back(m->ActiveSelf());
+        return shown;
+    }
+};
+
+TEST(KnifeBladesTest, SwitchingShowsOnlyTheNewBladeAndHandsOverItsSprite) {
+    BladeSet set(3);
+    set.scene.Wake();
+    ASSERT_EQ(set.blades.CurrentBladeIndex(), -1);
+
+    set.blades.SetCurrentBladeIndex(1); // from -1: nothing is switched off
+    EXPECT_EQ(set.Shown(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(set.color.BladeSprite(), set.sprites[1]);
+
+    set.models[1]->SetActive(false);
+    set.blades.SetCurrentBladeIndex(1); // same level: untouched
+    EXPECT_EQ(set.Shown(), (std::vector<bool>{true, false, true}));
+
+    set.models[1]->SetActive(true);
+    set.blades.SetCurrentBladeIndex(2);
+    EXPECT_EQ(set.Shown(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(set.blades.CurrentBladeIndex(), 2);
+    EXPECT_EQ(set.color.BladeSprite(), set.sprites[2]);
+}
+
+TEST(KnifeBladesTest, BladeSwitchedWhileSpinningFadesWithItsOwnColour) {
+    BladeSet set(2);
+    set.scene.Wake();
+    set.blades.SetCurrentBladeIndex(0);
+    set.scene.Step(0.5f);
+    set.rotator.StartRotating();
+    set.blades.SetCurrentBladeIndex(1);
+    set.scene.Step(0.5f);
+    EXPECT_EQ(set.sprites[1]->GetColor(), Color(0.2f, 0.5f, 0.5f, 0.52f));
+    EXPECT_FLOAT_EQ(set.sprites[0]->GetColor().a, 0.26f); // left where the switch found it
+}
+
+TEST(KnifeBladesTest, LevelWithoutAModelThrowsAndKeepsTheShownBlade) {
+    BladeSet set(2);
+    set.scene.Wake();
+    set.blades.SetCurrentBladeIndex(0);
+    for (int level : {2, -2}) {
+        EXPECT_THROW(set.blades.SetCurrentBladeIndex(level), std::out_of_range) << level;
+        EXPECT_EQ(set.blades.CurrentBladeIndex(), 0);
+        EXPECT_EQ(set.Shown(), (std::vector<bool>{true, true}));
+        EXPECT_EQ(set.color.BladeSprite(), set.sprites[0]);
+    }
+}
+
+TEST(KnifeBladesTest, BladeSetByTheVehicleBeforeTheHeadIsCreatedStillReachesTheFade) {
+    BladeSet set(2);
+    BladeSetterAtCreation& setter = set.root.Add<BladeSetterAtCreation>();
+    setter.blades = &set.blades;
+    setter.level = 1;
+    set.scene.Wake();
+    EXPECT_EQ(set.color.BladeSprite(), set.sprites[1]);
+}
+
+} // namespace
