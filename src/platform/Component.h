@@ -1,6 +1,6 @@
 #pragma once
 // The base of every game component. A component belongs to one SceneObject (which owns it) and is called by
-// the Scene at the points of its lifecycle (ARCHITECTURE.md "Lifecycle"):
+// the Scene at the points of its lifecycle:
 //
 //   OnCreate    once, when the scene (or prefab instance) is woken, or when its object is first activated;
 //               every component of the woken objects is created before any of them is enabled.

@@ -1,5 +1,5 @@
 #pragma once
-// The runtime the game runs on (ARCHITECTURE.md "The runtime"): include this one header for objects,
+// The runtime the game runs on: include this one header for objects,
 // components, transforms, time, routines and prefabs.
 //
 //   Scene scene;

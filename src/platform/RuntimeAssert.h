@@ -1,7 +1,7 @@
 #pragma once
 // Asserts for the runtime's own invariants and for misuse by its callers. Always on (release builds too): the
-// message says what the caller did wrong, then the process aborts. Bad data is never asserted (see
-// ARCHITECTURE.md "Failures").
+// message says what the caller did wrong, then the process aborts. Bad data is never asserted: it
+// gets a logged message and a safe path.
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 // The scene: owns every SceneObject and its components, runs one frame per Step, and owns the per-scene
-// services (the physics world lives there). See ARCHITECTURE.md "The runtime" and "Lifecycle".
+// services (the physics world lives there).
 //
 // Build, then wake: CreateObject makes an object that is built but not woken (add components, set fields,
 // create children); Wake() then calls OnCreate on every component of the active objects not yet woken, in

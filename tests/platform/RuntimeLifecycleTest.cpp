@@ -1,4 +1,4 @@
-// The lifecycle and frame order of ARCHITECTURE.md "Lifecycle", pinned with a recording probe.
+// The lifecycle and frame order of the runtime, pinned with a recording probe.
 #include "platform/Runtime.h"
 #include "support/LifecycleProbe.h"
 
