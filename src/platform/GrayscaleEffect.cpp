@@ -1,0 +1,6 @@
+#include "platform/GrayscaleEffect.h"
+
+#include "platform/Image.h"
+#include "platform/SceneObject.h"
+
+Image* GrayscaleEffect::Target() const { return Get<Image>(); }
