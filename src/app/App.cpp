@@ -1,8 +1,14 @@
 #include "app/App.h"
 
+#include "app/AutoplayDriver.h"
+#include "app/AutoplayReport.h"
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
+#include "app/WindowRunner.h"
+#include "game/ContentError.h"
+#include "game/FieldContentLoader.h"
 #include "game/GameInfo.h"
+#include "game/SceneBuilder.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -13,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -54,32 +61,70 @@ int App::Run(const std::string& program, const std::vector<std::string>& args) {
     std::string contentDir = options.contentDir.empty() ? DefaultContentFolder() : options.contentDir;
     if (!std::filesystem::is_directory(contentDir)) return StartFailure("content folder not found: " + contentDir);
 
+    // All content is checked before anything is written to the data folder: a bad file or a missing
+    // picture stops the start with one message naming the file and the field.
+    std::unique_ptr<FieldContentPack> content;
+    try {
+        content = FieldContentLoader::Load(contentDir, MOWFIELD_PICTURES_DIR);
+    } catch (const ContentError& e) {
+        return StartFailure(e.what());
+    }
+
+    // The window and its OpenGL context come first: when they cannot be made the run stops before anything
+    // is written to the data folder.
+    std::unique_ptr<WindowRunner> window;
+    if (!options.headless) {
+        std::string windowError;
+        window = WindowRunner::Open(options, &windowError);
+        if (!window) return StartFailure(windowError);
+    }
+
     std::string dataDir = options.dataDir.empty() ? Files::DefaultDataFolder() : options.dataDir;
     std::string error;
     if (!Files::CreateDirectories(dataDir, &error)) return StartFailure(error);
     Files::SetPersistentDataPath(dataDir);
     Preferences::Open(dataDir);
 
-    int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
+    // A window runs until the player quits unless a number of frames was asked for.
+    int frames = options.frames >= 0 ? options.frames : (window ? -1 : kDefaultHeadlessFrames);
     FrameStats stats;
+    WindowRunner::Result windowResult;
+    nlohmann::json figures;
     {
         Scene scene;
-        scene.Wake();
-        for (int i = 0; i < frames; ++i) {
-            stats.BeginFrame();
-            scene.Step(options.dt);
-            stats.EndFrame();
+        SceneBuilder builder(scene, *content);
+        builder.Build();
+        // The driver steers after each frame's physics step and before the vehicle reads the stick, in the
+        // window as headless.
+        std::optional<AutoplayDriver> driver;
+        if (options.autoplay) {
+            AutoplayDriver& autoplay = driver.emplace(AutoplayDriver::ForField(builder, *content));
+            scene.AddStepHook(StepPhase::Physics, [&autoplay](float) { autoplay.Step(); });
         }
+        if (window) {
+            windowResult = window->Run(scene, frames, stats);
+        } else {
+            for (int i = 0; i < frames; ++i) {
+                stats.BeginFrame();
+                scene.Step(options.dt);
+                stats.EndFrame();
+            }
+        }
+        figures = AutoplayReport::Measure(builder, *content);
     }
     Preferences::Close();
+    window.reset();
+    if (!windowResult.error.empty()) return StartFailure(windowResult.error);
 
     nlohmann::json report = {
         {"frames", stats.Frames()},
-        {"seconds", std::round(static_cast<double>(frames) * options.dt * 1000.0) / 1000.0},
+        {"seconds", std::round(static_cast<double>(stats.Frames()) * options.dt * 1000.0) / 1000.0},
         {"dt", options.dt},
         {"mean_frame_us", std::round(stats.MeanUs() * 10.0) / 10.0},
         {"worst_frame_us", std::round(stats.WorstUs() * 10.0) / 10.0},
     };
+    report.update(figures);
+    if (!options.headless) report["draw_calls"] = windowResult.drawCalls;
     std::printf("%s\n", report.dump().c_str());
     return 0;
 }

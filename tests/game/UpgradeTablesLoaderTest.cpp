@@ -150,8 +150,9 @@ TEST(UpgradeTablesLoader, TheShippedTablesCoverEveryLevelAndRise) {
     ASSERT_EQ(tables.playerSpeedPrices.PricesCount(), 31);
     EXPECT_NEAR(tables.playerSpeeds[0], 4.0f, 0.5f);
     EXPECT_NEAR(tables.playerSpeeds[30], 10.0f, 0.5f);
-    EXPECT_EQ(tables.trailerCapacities[0].trailerCapacity, 50);
-    EXPECT_GE(tables.trailerCapacities[30].trailerCapacity, 900);
+    // A first load takes some seconds of mowing, and the biggest trailer several times that.
+    EXPECT_GE(tables.trailerCapacities[0].trailerCapacity, 10'000);
+    EXPECT_GE(tables.trailerCapacities[30].trailerCapacity, 5 * tables.trailerCapacities[0].trailerCapacity);
     const UpgradableItemPriceInfo* priceTables[] = {&tables.playerSpeedPrices, &tables.knifePowerPrices,
                                                     &tables.trailerCapacityPrices,
                                                     &tables.knifeSizePrices.front()};

@@ -1,0 +1,64 @@
+#pragma once
+// The built-in driver of --autoplay: steers the vehicle through the joystick axes, as a player's stick would,
+// mowing the field in stripes. The stripes run along z, one cutter width apart, inside the field less a
+// margin, so the route keeps clear of the fences around it; a fence that still comes near (one inside the
+// field, or a corner cut short) pushes the steering away from itself. A waypoint the vehicle cannot reach
+// (it stops making progress) is skipped. Once the trailer is full the stick is let go and the driver is done.
+//
+// Feed it before every frame: Step() reads where the vehicle is and sets the axes for the coming frame.
+// Deterministic: the same scene and the same frames give the same axes.
+
+#include "platform/Math.h"
+
+#include <vector>
+
+class FieldContentPack;
+class PlayerTrailer;
+class SceneBuilder;
+class Transform;
+
+class AutoplayDriver {
+public:
+    // A fence's footprint on the ground.
+    struct Box {
+        Vector2 center; // world x, z
+        Vector2 size;   // world units
+    };
+
+    struct Settings {
+        Vector2 areaMin; // world x, z: the corner of the rectangle the stripes cover
+        Vector2 areaMax;
+        float laneSpacing = 0.7f;    // world units between stripes
+        float arriveRadius = 0.35f;  // world units: a waypoint this close is reached
+        float fenceClearance = 1.2f; // world units: a fence nearer than this pushes the vehicle away
+        int stuckFrames = 90;        // frames without getting nearer before a waypoint is skipped
+    };
+
+    AutoplayDriver(Settings settings, std::vector<Box> fences, const Transform& vehicle,
+                   const PlayerTrailer& trailer);
+
+    // The driver for the field a SceneBuilder made: stripes over the field one cut width apart (from the
+    // starting cutter size), a margin of the fence clearance inside the field's edge, and the field's fences.
+    static AutoplayDriver ForField(const SceneBuilder& builder, const FieldContentPack& content);
+
+    // Sets the joystick axes for the next frame: towards the current waypoint, or zero once done.
+    void Step();
+
+    bool Done() const { return _done; } // the trailer has filled
+    const std::vector<Vector2>& Waypoints() const { return _waypoints; }
+    size_t CurrentWaypoint() const { return _next; }
+
+private:
+    void BuildStripes(Vector2 from);
+    Vector2 FencePush(Vector2 position) const;
+
+    Settings _settings;
+    std::vector<Box> _fences;
+    const Transform& _vehicle;
+    const PlayerTrailer& _trailer;
+    std::vector<Vector2> _waypoints; // world x, z, in driving order
+    size_t _next = 0;
+    float _bestDistance = 0; // world units: the nearest the vehicle has come to the current waypoint
+    int _framesWithoutProgress = 0;
+    bool _done = false;
+};

@@ -1,0 +1,40 @@
+#include "app/AutoplayReport.h"
+
+#include "field/GrassLevel.h"
+#include "field/TileInfo.h"
+#include "game/FieldContentPack.h"
+#include "game/SceneBuilder.h"
+#include "trailer/PlayerTrailer.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string>
+
+nlohmann::json AutoplayReport::Measure(const SceneBuilder& builder, const FieldContentPack& content) {
+    std::array<int64_t, GRASS_LEVEL_COUNT> cut{};
+    const ColorAndGrassInfo& zones = content.grass->ZoneColors();
+    for (size_t i = 0; i < builder.Tiles().size(); ++i) {
+        const Tiled::TileInfo& tile = *builder.Tiles()[i];
+        if (!tile.DrawableTexture() || !tile.ZonesTexture()) continue;
+        const Texture& mask = *tile.DrawableTexture();
+        const Texture& picture = *content.tilePictures[i].mask->GetTexture();
+        const Texture& zone = *tile.ZonesTexture();
+        for (int y = 0; y < mask.Height(); ++y)
+            for (int x = 0; x < mask.Width(); ++x)
+                if (picture.Pixel(x, y)[0] == 0 && mask.Pixel(x, y)[0] != 0)
+                    ++cut[static_cast<size_t>(zones.NearestGrassLevel(zone.GetPixel(x, y)))];
+    }
+
+    nlohmann::json byKind = nlohmann::json::object();
+    int64_t total = 0;
+    for (size_t k = 0; k < cut.size(); ++k) {
+        byKind[std::string(GRASS_LEVEL_NAMES[k])] = cut[k];
+        total += cut[k];
+    }
+    const PlayerTrailer& trailer = *builder.Vehicle().playerTrailer;
+    return {{"cut_pixels", byKind},
+            {"cut_pixels_total", total},
+            {"trailer_load", trailer.TotalGrassCount()},
+            {"trailer_capacity", trailer.TrailerCapacity()},
+            {"trailer_full", trailer.IsFull()}};
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Loads and checks, before anything is written anywhere, all the content the field scene needs:
+// grass.json, upgrades.json, field.json and vehicle.json from the content folder, and the pictures the build
+// made from them. Any problem is one ContentError naming the file and the field:
+//   "<content>/field.json: tiles[3].mask: 'a/b' is not a safe file name"
+//   "<pictures>/meadow_tile_0_0_zones.png (tiles[0].mask in <content>/field.json): cannot be read"
+//
+// Checks beyond the types: the field has a tile on every cell of its grid and no cell twice; mask names are
+// unique safe file names; sizes, rates and durations are positive; colours are in 0..1; the resistance table
+// is one of grass.json's; every picture exists, decodes, has the tile's size, and every zones picture uses
+// only the listed zone colours; the trailer's load texture is wide enough for every sheaf row.
+
+#include "game/FieldContentPack.h"
+
+#include <memory>
+#include <string>
+
+class ContentFile;
+
+class FieldContentLoader {
+public:
+    static std::unique_ptr<FieldContentPack> Load(const std::string& contentFolder,
+                                                  const std::string& picturesFolder);
+
+    // The two files of this loader alone, for a file already parsed.
+    static FieldContent ReadField(const ContentFile& file);
+    static VehiclePrefabSettings ReadVehicle(const ContentFile& file);
+};

@@ -1,0 +1,15 @@
+#pragma once
+// What the input shows on top of the widgets: the floating joystick under the finger and the button held
+// down. Positions in canvas pixels (the widgets' coordinates).
+
+#include "platform/Math.h"
+
+class Button;
+
+struct InputOverlay {
+    bool joystickVisible = false;
+    Vector2 joystickOrigin;       // where the press began
+    Vector2 joystickKnob;         // the finger, held within joystickRadius of the origin
+    float joystickRadius = 90.0f; // canvas pixels
+    const Button* pressedButton = nullptr;
+};

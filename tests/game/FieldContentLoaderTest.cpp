@@ -1,0 +1,186 @@
+// Start-up checks of the field's content: the shipped files and pictures load, and each kind of bad file
+// or bad picture stops the start with one message naming the file and the field.
+#include "game/FieldContentLoader.h"
+
+#include "game/ContentError.h"
+#include "platform/Files.h"
+#include "platform/ImageIO.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+// A copy of the shipped content and pictures that one case breaks in one place.
+class ContentCopy {
+public:
+    ContentCopy() {
+        fs::copy(MOWFIELD_SOURCE_CONTENT_DIR, Content());
+        fs::copy(MOWFIELD_PICTURES_DIR, Pictures());
+    }
+    std::string Content() const { return _dir.File("content"); }
+    std::string Pictures() const { return _dir.File("pictures"); }
+
+    void Edit(const std::string& file, const std::function<void(Json&)>& edit) const {
+        std::string path = Content() + "/" + file;
+        Json json = Json::parse(std::ifstream(path));
+        edit(json);
+        std::ofstream(path) << json.dump(2);
+    }
+    void Repaint(const std::string& picture, const std::function<void(Texture&)>& paint) const {
+        std::string path = Pictures() + "/" + picture;
+        std::optional<Texture> texture = ImageIO::DecodePng(*Files::ReadAllBytes(path));
+        paint(*texture);
+        std::vector<uint8_t> png = ImageIO::EncodePng(*texture);
+        ASSERT_TRUE(Files::WriteAllBytes(path, png));
+    }
+
+    std::string LoadError() const {
+        try {
+            FieldContentLoader::Load(Content(), Pictures());
+        } catch (const ContentError& e) {
+            return e.what();
+        }
+        return "(loaded without complaint)";
+    }
+
+private:
+    TempDir _dir;
+};
+
+TEST(FieldContentLoaderTest, TheShippedContentLoadsWithAPictureSetPerTile) {
+    std::unique_ptr<FieldContentPack> pack =
+        FieldContentLoader::Load(MOWFIELD_SOURCE_CONTENT_DIR, MOWFIELD_PICTURES_DIR);
+    const FieldContent& field = pack->field;
+    EXPECT_GE(field.columns, 4);
+    EXPECT_GE(field.rows, 4);
+    ASSERT_EQ(pack->tilePictures.size(), field.tiles.size());
+    for (size_t i = 0; i < field.tiles.size(); ++i) {
+        const FieldContentPack::TilePictures& p = pack->tilePictures[i];
+        EXPECT_EQ(p.mask->Name(), field.tiles[i].mask) << "the mask's name is the tile's saved file";
+        EXPECT_EQ(p.mask->WorldWidth(), field.tileSize);
+        EXPECT_EQ(p.mask->GetTexture()->Width(), field.tilePixels);
+        EXPECT_EQ(p.grass->Width(), field.tilePixels);
+    }
+    EXPECT_TRUE(pack->grass->HasResistanceTable(field.resistanceTable));
+    EXPECT_EQ(pack->bladeSprites.size(), pack->vehicle.bladeStages.size());
+    EXPECT_FALSE(field.fences.empty());
+}
+
+// The pictures are made from the content: every tile's mask has standing grass and ground that never was
+// grass, and all six kinds grow somewhere on the field.
+TEST(FieldContentLoaderTest, TheGeneratedPicturesHoldGrassObstaclesAndEveryKind) {
+    std::unique_ptr<FieldContentPack> pack =
+        FieldContentLoader::Load(MOWFIELD_SOURCE_CONTENT_DIR, MOWFIELD_PICTURES_DIR);
+    std::array<int, GRASS_LEVEL_COUNT> kinds{};
+    int grass = 0, ground = 0;
+    for (const FieldContentPack::TilePictures& p : pack->tilePictures) {
+        const Texture& mask = *p.mask->GetTexture();
+        for (int y = 0; y < mask.Height(); ++y)
+            for (int x = 0; x < mask.Width(); ++x) {
+                (mask.Pixel(x, y)[0] == 0 ? grass : ground) += 1;
+                kinds[static_cast<size_t>(
+                    pack->grass->ZoneColors()[p.zones->GetTexture()->GetPixel(x, y)])] += 1;
+            }
+    }
+    EXPECT_GT(grass, 10 * ground) << "mostly grass";
+    EXPECT_GT(ground, 0) << "paths, beds and stones";
+    for (int count : kinds) EXPECT_GT(count, 0);
+}
+
+struct BadCase {
+    const char* name;
+    std::function<void(const ContentCopy&)> breakIt;
+    std::vector<std::string> expected; // parts of the one message
+};
+
+class FieldContentLoaderBadCase : public testing::TestWithParam<BadCase> {};
+
+TEST_P(FieldContentLoaderBadCase, StopsWithOneMessageNamingTheFileAndTheField) {
+    ContentCopy copy;
+    GetParam().breakIt(copy);
+    std::string message = copy.LoadError();
+    for (const std::string& part : GetParam().expected) EXPECT_THAT(message, HasSubstr(part));
+    EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+}
+
+const BadCase kBadCases[] = {
+    {"UnsafeMaskName",
+     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["tiles"][2]["mask"] = "../escape"; }); },
+     {"field.json", "tiles[2].mask", "'../escape' is not a safe file name"}},
+    {"MaskNameTwice",
+     [](const ContentCopy& c) {
+         c.Edit("field.json", [](Json& j) { j["tiles"][1]["mask"] = j["tiles"][0]["mask"]; });
+     },
+     {"field.json", "tiles[1].mask", "names another tile too"}},
+    {"CellWithoutTile",
+     [](const ContentCopy& c) {
+         c.Edit("field.json", [](Json& j) { j["tiles"].erase(j["tiles"].size() - 1); });
+     },
+     {"field.json", "tiles", "expected a tile on each of the 16 cells"}},
+    {"TwoTilesOnACell",
+     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["tiles"][1]["column"] = 0; }); },
+     {"field.json", "tiles[1]", "a second tile at column 0, row 0"}},
+    {"TileOffTheGrid",
+     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["tiles"][0]["row"] = 4; }); },
+     {"field.json", "tiles[0].row"}},
+    {"UnknownResistanceTable",
+     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["resistanceTable"] = "Swamp"; }); },
+     {"field.json", "resistanceTable", "'Swamp' is not a table of"}},
+    {"TileWithoutSize",
+     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["tileSize"] = 0; }); },
+     {"field.json", "tileSize"}},
+    {"FenceColourOutOfRange",
+     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["fences"][0]["color"][0] = 2; }); },
+     {"field.json", "fences[0].color[0]"}},
+    {"LoadTextureNarrowerThanASheafRow",
+     [](const ContentCopy& c) {
+         c.Edit("vehicle.json", [](Json& j) {
+             j["trailer"]["textureSize"] = 64;
+             j["trailer"]["maxPixelsY"] = 50;
+         });
+     },
+     {"vehicle.json", "trailer.textureSize", "sheafs["}},
+    {"UnsafeSpriteName",
+     [](const ContentCopy& c) {
+         c.Edit("vehicle.json", [](Json& j) { j["cutter"]["bladeStages"][0]["sprite"] = "/etc/passwd"; });
+     },
+     {"vehicle.json", "cutter.bladeStages[0].sprite", "not a safe file name"}},
+    {"MissingVehicleFile",
+     [](const ContentCopy& c) { fs::remove(c.Content() + "/vehicle.json"); },
+     {"vehicle.json"}},
+    {"MissingZonesPicture",
+     [](const ContentCopy& c) { fs::remove(c.Pictures() + "/meadow_tile_2_0_zones.png"); },
+     {"meadow_tile_2_0_zones.png", "tiles[2].mask", "field.json", "cannot be read"}},
+    {"ZonesPictureWithAnUnlistedColour",
+     [](const ContentCopy& c) {
+         c.Repaint("meadow_tile_0_1_zones.png", [](Texture& t) { t.SetPixel(5, 7, Color(1, 0, 1)); });
+     },
+     {"meadow_tile_0_1_zones.png", "pixel (5, 7)", "does not list"}},
+    {"GrassPictureOfTheWrongSize",
+     [](const ContentCopy& c) {
+         ASSERT_TRUE(Files::WriteAllBytes(c.Pictures() + "/meadow_tile_3_3_grass.png",
+                                          ImageIO::EncodePng(Texture(64, 64))));
+     },
+     {"meadow_tile_3_3_grass.png", "tiles[15].mask", "is 64x64, expected 128x128"}},
+    {"MaskPictureNotAPng",
+     [](const ContentCopy& c) { std::ofstream(c.Pictures() + "/meadow_tile_1_1.png") << "not a picture"; },
+     {"meadow_tile_1_1.png", "tiles[5].mask"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, FieldContentLoaderBadCase, testing::ValuesIn(kBadCases),
+                         [](const testing::TestParamInfo<BadCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+} // namespace
