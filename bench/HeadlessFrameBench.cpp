@@ -5,13 +5,12 @@
 // cut_per_frame: grass pixels cut and loaded per measured frame.
 // Reports microseconds per frame and allocs_per_iter, which must be 0.
 #include "AllocationCounter.h"
+#include "app/AutoplayDriver.h"
 #include "game/FieldContentLoader.h"
 #include "game/SceneBuilder.h"
 #include "platform/Files.h"
 #include "platform/Runtime.h"
-
-// The driver lives with the app, which this program does not link: its one source file is built in here.
-#include "app/AutoplayDriver.cpp"
+#include "trailer/PlayerTrailer.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -6,16 +6,16 @@
 // The argument is how many frames were played before the timed ones: the cost of a frame must not depend
 // on it, and the steady state allocates nothing (allocs_per_iter 0).
 //
-// The scene builder lives with the tests (tests/support/MowingScene) and is compiled into this program
-// from there, so the benchmark and the scenario test drive the very same field.
+// The scene builder lives with the tests (tests/support/MowingScene), so the benchmark and the scenario
+// test drive the very same field.
 
-#include "../tests/support/MowingScene.cpp"
 #include "AllocationCounter.h"
 #include "field/ParticlePool.h"
 #include "mower/PlayerDrawing.h"
 #include "platform/Files.h"
 #include "platform/Joystick.h"
 #include "platform/Physics.h"
+#include "support/MowingScene.h"
 #include "trailer/PlayerTrailer.h"
 #include "trailer/TrailerSheafParticles.h"
 

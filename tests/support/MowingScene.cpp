@@ -1,4 +1,4 @@
-#include "MowingScene.h" // by its own folder, so the benchmark can compile this file too
+#include "support/MowingScene.h"
 
 #include "field/GrassPool.h"
 #include "field/ParticlePool.h"
