@@ -1,7 +1,8 @@
 // Saving and restoring a field of sixteen 512x512 tiles whose masks look half mowed.
 //
 //   BM_FieldSave          what FactoryManager::OnTrailerUnloaded costs the frame (copies handed to the
-//   writer) BM_FieldSaveDurable   from the unload until all sixteen files are complete on disk
+//                         writer), and what the frame's thread allocates for it
+//   BM_FieldSaveDurable   from the unload until all sixteen files are complete on disk
 //   BM_FieldSaveDefault   the same save done on the frame with libspng's default settings
 //   BM_FieldWrite         the file writes alone (atomic, one after another)
 //   BM_FieldLoad          restoring the sixteen tiles from their files
@@ -116,7 +117,8 @@ private:
 void BM_FieldSave(benchmark::State& state) {
     DataFolder folder;
     Field field;
-    AllocationCounter::Scope allocs(state);
+    // The frame's thread only: the writer's threads may allocate off the frame.
+    AllocationCounter::Scope allocs(state, AllocationCounter::Threads::Calling);
     for (auto _ : state) {
         FactoryManager::OnTrailerUnloaded.Raise();
         state.PauseTiming();

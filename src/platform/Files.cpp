@@ -63,6 +63,13 @@ std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const std::string& path)
 }
 
 bool Files::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+    if (!WriteAllBytesWithoutFolderSync(path, bytes, error)) return false;
+    SyncFolderOf(path);
+    return true;
+}
+
+bool Files::WriteAllBytesWithoutFolderSync(const std::string& path, std::span<const uint8_t> bytes,
+                                           std::string* error) {
     std::string temporary = path + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -87,8 +94,19 @@ bool Files::WriteAllBytes(const std::string& path, std::span<const uint8_t> byte
         ::unlink(temporary.c_str());
         return false;
     }
-    SyncFolderOf(path);
     return true;
+}
+
+bool Files::SyncFolder(const std::string& folder, std::string* error) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, "cannot open folder " + folder);
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0;
+    if (!ok) SetError(error, "cannot sync folder " + folder);
+    ::close(fd);
+    return ok;
 }
 
 std::string Files::MoveAside(const std::string& path, const std::string& tag) {

@@ -20,6 +20,16 @@ public:
     // sets *error (if given) to a readable reason, removes the temporary and leaves any previous file whole.
     static bool WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
 
+    // WriteAllBytes without the folder's fsync, for whoever writes many files to one folder and then calls
+    // SyncFolder once. Until then a crash leaves the previous file or the new one, each whole, but the new
+    // one may not be there yet.
+    static bool WriteAllBytesWithoutFolderSync(const std::string& path, std::span<const uint8_t> bytes,
+                                               std::string* error = nullptr);
+
+    // Makes the folder's entries (files created, renamed or removed in it) durable. Returns false and the
+    // reason in *error (if given) when the folder cannot be opened or synced.
+    static bool SyncFolder(const std::string& folder, std::string* error = nullptr);
+
     // Renames a file aside as "<path>.<tag>-<UTC timestamp>" (never overwriting an earlier one) and returns
     // the new name, or an empty string when the rename failed.
     static std::string MoveAside(const std::string& path, const std::string& tag);

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,20 @@ int SavedValue(const std::string& path) {
     if (!bytes) return -1;
     std::optional<Texture> t = ImageIO::DecodePng(*bytes);
     return t ? t->Data()[0] : -1;
+}
+
+// A large noisy picture whose first byte is `value`: slow to encode next to Filled().
+Texture Noisy(uint8_t value, uint32_t seed) {
+    Texture t(512, 512);
+    std::mt19937 random(seed);
+    uint8_t* data = t.MutableData();
+    for (size_t i = 0; i < t.ByteSize(); ++i) data[i] = static_cast<uint8_t>(random());
+    data[0] = value;
+    return t;
+}
+
+std::string TileName(int i) {
+    return "tile" + std::to_string(i) + ".png";
 }
 
 TEST(BackgroundWriterTest, WritesEveryJobInTheOrderSubmitted) {
@@ -91,6 +107,50 @@ TEST(BackgroundWriterTest, AFailedWriteIsLoggedAndKeepsThePreviousFile) {
     writer.Flush();
     EXPECT_EQ(SavedValue(path), 3) << "the writer carries on after a failure";
     EXPECT_EQ(writer.FailedCount(), 1u);
+}
+
+TEST(BackgroundWriterTest, ALaterSaveWinsThoughItEncodesFaster) {
+    // Two saves of each tile in flight, the earlier slow to encode and the later quick: every file must end
+    // with the later one, whole, however the encoders finish.
+    TempDir dir;
+    constexpr int kTiles = 8;
+    std::vector<Texture> slow;
+    for (int i = 0; i < kTiles; ++i) slow.push_back(Noisy(1, static_cast<uint32_t>(i)));
+    Texture quick = Filled(2);
+    BackgroundWriter writer;
+    for (int i = 0; i < kTiles; ++i) {
+        writer.SubmitPng(dir.File(TileName(i)), slow[i]);
+        writer.SubmitPng(dir.File(TileName(i)), quick);
+    }
+    writer.Flush();
+    for (int i = 0; i < kTiles; ++i) {
+        std::optional<std::vector<uint8_t>> bytes = Files::ReadAllBytes(dir.File(TileName(i)));
+        ASSERT_TRUE(bytes) << i;
+        std::optional<Texture> saved = ImageIO::DecodePng(*bytes);
+        ASSERT_TRUE(saved) << "tile " << i << " is not a whole picture";
+        EXPECT_EQ(saved->Width(), 4) << "tile " << i << " holds the earlier save";
+        EXPECT_EQ(saved->Data()[0], 2) << i;
+        EXPECT_FALSE(Files::Exists(dir.File(TileName(i)) + ".tmp")) << i;
+    }
+    EXPECT_EQ(writer.FailedCount(), 0u);
+}
+
+TEST(BackgroundWriterTest, AFailedWriteDoesNotStopTheRestOfTheSave) {
+    TempDir dir;
+    constexpr int kTiles = 8, kBlocked = 3;
+    ErrorCapture log;
+    BackgroundWriter writer;
+    for (int i = 0; i < kTiles; ++i) writer.SubmitPng(dir.File(TileName(i)), Filled(1));
+    writer.Flush();
+
+    std::filesystem::create_directory(dir.File(TileName(kBlocked)) + ".tmp");
+    for (int i = 0; i < kTiles; ++i) writer.SubmitPng(dir.File(TileName(i)), Filled(2));
+    writer.Flush();
+    for (int i = 0; i < kTiles; ++i)
+        EXPECT_EQ(SavedValue(dir.File(TileName(i))), i == kBlocked ? 1 : 2) << "tile " << i;
+    EXPECT_EQ(writer.FailedCount(), 1u);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find(TileName(kBlocked)), std::string::npos) << log.Errors()[0];
 }
 
 TEST(BackgroundWriterTest, FinishesPendingJobsBeforeItGoes) {
