@@ -17,6 +17,25 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// SDL loads the OpenGL library with a window and unloads it, with the driver behind it, when the last
+// window goes, while the driver's worker threads may still be winding down; the next window then loads it
+// all again. Video and the OpenGL library therefore stay up, once started, for the life of the process.
+bool StartVideoOnce(std::string* error) {
+    static bool started = false;
+    if (started) return true;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        *error = std::string("no video: ") + SDL_GetError();
+        return false;
+    }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        *error = std::string("no OpenGL: ") + SDL_GetError();
+        SDL_Quit();
+        return false;
+    }
+    started = true;
+    return true;
+}
+
 SDL_GameController* AsGamepad(void* p) {
     return static_cast<SDL_GameController*>(p);
 }
@@ -56,10 +75,11 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string* erro
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     if (!HasDisplay() && !(chosen && *chosen)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // fingers arrive once, as touches
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail(std::string("no video: ") + SDL_GetError());
+    std::string why;
+    if (!StartVideoOnce(&why)) return fail(why);
     std::unique_ptr<Window> window(new Window());
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        Log::Info("Window", std::string("no gamepad support: ") + SDL_GetError());
+    window->_gamepads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!window->_gamepads) Log::Info("Window", std::string("no gamepad support: ") + SDL_GetError());
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -95,7 +115,7 @@ Window::~Window() {
     if (_gamepad) SDL_GameControllerClose(AsGamepad(_gamepad));
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     if (_window) SDL_DestroyWindow(_window);
-    SDL_Quit();
+    if (_gamepads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Window::OpenGamepad(int deviceIndex) {

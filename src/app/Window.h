@@ -45,4 +45,5 @@ private:
     void* _context = nullptr; // SDL_GLContext
     void* _gamepad = nullptr; // SDL_GameController*
     bool _sinkInstalled = false;
+    bool _gamepads = false; // the gamepad subsystem started for this window
 };

@@ -91,7 +91,7 @@ void SceneGatherer::GatherMeshes(DrawList& out) {
         draw.instances = *kind == MeshKind::GrassTile ? _settings.grassShells : 1;
         out.meshes.push_back(draw);
         if (CastsShadow(*kind)) {
-            float radius = 0.65f * std::sqrt(scale.x * scale.x + scale.z * scale.z); // past the corners
+            float radius = 0.8f * std::sqrt(scale.x * scale.x + scale.z * scale.z); // past the corners
             float height = std::max(0.0f, position.y);
             OfferShadow(out,
                         {position.x + kShadowLeanX * height, position.z + kShadowLeanZ * height, radius,

@@ -72,6 +72,14 @@ protected:
         text.Place({0.5f, 0.0f}, {0, 120}, {600, 160});
         text.fontSize = 120;
         text.SetText("12/50");
+
+        // Placed by fractions of the canvas alone, so their pixels are known at any size.
+        SceneObject& bar = scene.CreateObject("Load");
+        auto& slider = bar.Add<Slider>();
+        slider.anchorMin = {0.0f, 0.9f};
+        slider.SetValue(0.5f);
+        SceneObject& buy = scene.CreateObject("Buy");
+        buy.Add<Button>().anchorMax = {0.2f, 0.2f};
         scene.Wake();
     }
 
@@ -111,15 +119,25 @@ TEST_F(OffscreenRenderTest, DrawsStandingGrassAndMowedGroundWhereTheMaskSays) {
     ASSERT_EQ(picture->Height(), 180);
 
     // The world's +x is the screen's right: the cut half (-x) lies on the left.
-    Average mowed = AverageOf(*picture, 20, 130, 120, 170);
-    Average standing = AverageOf(*picture, 200, 130, 300, 170);
+    Average mowed = AverageOf(*picture, 60, 125, 140, 158);
+    Average standing = AverageOf(*picture, 180, 125, 260, 158);
     EXPECT_GT(standing.g, standing.r * 1.4) << "standing grass is green";
     EXPECT_GT(standing.g, mowed.g + 15) << "mowed ground is darker than the grass";
     EXPECT_GT(mowed.r / mowed.g, standing.r / standing.g) << "mowed ground leans to brown";
 
-    Average sky = AverageOf(*picture, 0, 0, 40, 10);
+    Average sky = AverageOf(*picture, 290, 10, 318, 30);
     EXPECT_GT(sky.b, sky.g);
     EXPECT_GT(sky.b, 180);
+
+    // Widgets land at their rectangles: the slider filled to half its width, the button a warm panel.
+    const uint8_t* filled = picture->Pixel(80, 171);
+    const uint8_t* empty = picture->Pixel(260, 171);
+    EXPECT_GT(filled[0], 150);
+    EXPECT_LT(filled[2], 110);
+    EXPECT_LT(empty[0], 100) << "past the value the bar is dark";
+    const uint8_t* button = picture->Pixel(32, 18);
+    EXPECT_GT(button[0], 200);
+    EXPECT_LT(button[2], 90);
 
     // The tile is one instanced draw of its shells, the box one draw, the label at least one more.
     const DrawList& list = runner->GetRenderer().LastDrawList();
