@@ -49,6 +49,7 @@ constexpr float kLoadParticleLife = 1.0e5f; // seconds: load particles stay for 
 constexpr Vector3 kLoadEmptyScale{1.0f, 0.02f, 1.2f};
 constexpr Vector3 kLoadFullScale{1.0f, 0.62f, 1.2f};
 constexpr float kLoadFloor = 0.41f; // height of the load's underside above the bed's origin
+constexpr Color kLoadColor{0.55f, 0.74f, 0.33f}; // shown where no cut grass has been painted yet
 
 void AddWheel(Scene& scene, SceneObject& parent, Vector3 at, float diameter, float width) {
     SceneObject& wheel =
@@ -182,7 +183,7 @@ TrailerParts BuildTrailer(Scene& scene, const FieldContentPack& content, Vector3
 
     // The load: its material takes the grass colours as "_Color"; it grows with the sheaf clip.
     SceneObject& load = Mesh(scene, bed, "Load", "Box", {0, kLoadFloor + kLoadEmptyScale.y * 0.5f, 0},
-                             kLoadEmptyScale, Color::White());
+                             kLoadEmptyScale, kLoadColor);
     ParticleSystem& particles = load.Add<ParticleSystem>();
     particles.playOnEnable = false;
     particles.burstCount = 0;

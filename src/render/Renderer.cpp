@@ -243,7 +243,7 @@ struct Renderer::Impl {
             textureId = &kMainTex;
         else if (material && material->HasTexture(kLoadColor))
             textureId = &kLoadColor;
-        glUniform1i(p.hasTexture, textureId ? 1 : 0);
+        glUniform1i(p.hasTexture, textureId == &kLoadColor ? 2 : textureId ? 1 : 0);
         if (textureId) {
             BindTexture(0, material->GetTexture(*textureId));
             Vector2 scale = material->GetTextureScale(*textureId);

@@ -25,7 +25,7 @@ float ShadowAt(vec3 world, bool anyHeight) {
         vec4 s = uShadows[i];
         if (!anyHeight && world.y > s.w + 0.05) continue;
         float d = length(world.xz - s.xy);
-        light = min(light, 1.0 - 0.55 * (1.0 - smoothstep(s.z * 0.55, s.z, d)));
+        light = min(light, 1.0 - 0.55 * (1.0 - smoothstep(s.z * 0.45, s.z, d)));
     }
     return light;
 }
@@ -61,7 +61,7 @@ in vec3 vNormal;
 in vec2 vUv;
 uniform vec4 uBaseColor;
 uniform sampler2D uMainTex;
-uniform int uHasTexture;
+uniform int uHasTexture; // 0 none, 1 "_MainTex" tints the colour, 2 the trailer's load "_Color"
 uniform vec2 uTextureScale;
 uniform int uWater;
 uniform float uTime; // seconds of game time
@@ -69,6 +69,12 @@ out vec4 fragColor;
 void main() {
     vec4 base = uBaseColor;
     if (uHasTexture == 1) base.rgb *= texture(uMainTex, vUv * uTextureScale).rgb;
+    if (uHasTexture == 2) {
+        // The trailer's load: painted texels are grass colours; texels no grass has reached yet are still
+        // black and show the load's own colour instead.
+        vec3 load = texture(uMainTex, vUv * uTextureScale).rgb;
+        if (max(load.r, max(load.g, load.b)) > 0.002) base.rgb = load;
+    }
     vec3 normal = normalize(vNormal);
     if (uWater == 1) {
         float ripple = sin(vWorld.x * 1.7 + uTime * 1.3) * sin(vWorld.z * 2.1 - uTime * 0.9);

@@ -5,32 +5,73 @@
 #include "platform/ImageIO.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
 
-TEST(ScreenshotCommandTest, TheFirstFramesShowMostlyGrass) {
-    TempDir dir;
-    std::string shot = dir.File("shot.png");
-    std::string command = std::string("SDL_VIDEODRIVER=offscreen '") + MOWFIELD_EXECUTABLE +
-                          "' --frames 2 --size 320x180 --screenshot '" + shot + "' --data-dir '" +
-                          dir.File("data") + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-
+// Renders `frames` frames of the real game into a PNG through the offscreen driver and decodes it.
+std::optional<Texture> Screenshot(const TempDir& dir, const std::string& name, int frames, bool autoplay) {
+    std::string shot = dir.File(name + ".png");
+    std::string command = std::string("SDL_VIDEODRIVER=offscreen '") + MOWFIELD_EXECUTABLE + "' --frames " +
+                          std::to_string(frames) + (autoplay ? " --autoplay" : "") +
+                          " --size 320x180 --screenshot '" + shot + "' --data-dir '" + dir.File(name + "-data") +
+                          "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << "failed: " << command;
+        return std::nullopt;
+    }
     auto bytes = Files::ReadAllBytes(shot);
-    ASSERT_TRUE(bytes);
+    if (!bytes) {
+        ADD_FAILURE() << "no picture at " << shot;
+        return std::nullopt;
+    }
     std::string error;
     auto picture = ImageIO::DecodePng(*bytes, &error);
-    ASSERT_TRUE(picture) << error;
-    int green = 0;
-    for (int y = 0; y < picture->Height(); ++y)
-        for (int x = 0; x < picture->Width(); ++x) {
-            const uint8_t* p = picture->Pixel(x, y);
-            if (p[1] > p[0] && p[1] > p[2]) ++green;
-        }
+    if (!picture) ADD_FAILURE() << error;
+    return picture;
+}
+
+template <class Test> int CountPixels(const Texture& picture, Test test) {
+    int count = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (test(picture.Pixel(x, y))) ++count;
+    return count;
+}
+
+bool IsGreen(const uint8_t* p) { return p[1] > p[0] && p[1] > p[2]; }
+
+// Mowed ground is the grass colour darkened towards earth: dull, not bright, never bluish. Standing
+// blades are saturated, the sky and the fences bright.
+bool LooksMowed(const uint8_t* p) {
+    int high = std::max({p[0], p[1], p[2]}), low = std::min({p[0], p[1], p[2]});
+    return high > 30 && high < 170 && (high - low) * 2 < high && p[2] * 4 < p[0] * 3;
+}
+
+TEST(ScreenshotCommandTest, TheFirstFramesShowMostlyGrass) {
+    TempDir dir;
+    auto picture = Screenshot(dir, "first", 2, false);
+    ASSERT_TRUE(picture);
+    int green = CountPixels(*picture, IsGreen);
     EXPECT_GT(green, picture->Width() * picture->Height() / 2) << "green pixels: " << green;
+}
+
+// The same five seconds with and without the driver: only the driven run leaves a mowed path in view (the
+// paths and stones of the field look alike in both, so the count is compared, not taken alone).
+TEST(ScreenshotCommandTest, AfterAutoplayTheFrameShowsMowedGroundAlongThePath) {
+    TempDir dir;
+    auto still = Screenshot(dir, "still", 300, false);
+    auto driven = Screenshot(dir, "driven", 300, true);
+    ASSERT_TRUE(still && driven);
+    int mowedStill = CountPixels(*still, LooksMowed);
+    int mowedDriven = CountPixels(*driven, LooksMowed);
+    EXPECT_GT(mowedDriven, 3 * mowedStill + driven->Width() * driven->Height() / 100)
+        << "mowed-looking pixels: " << mowedDriven << " driven, " << mowedStill << " standing still";
+    EXPECT_GT(CountPixels(*driven, IsGreen), driven->Width() * driven->Height() / 2) << "still mostly grass";
 }
 
 } // namespace
