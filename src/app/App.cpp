@@ -9,6 +9,7 @@
 #include "game/FieldContentLoader.h"
 #include "game/GameInfo.h"
 #include "game/SceneBuilder.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -112,6 +113,8 @@ int App::Run(const std::string& program, const std::vector<std::string>& args) {
         }
         figures = AutoplayReport::Measure(builder, *content);
     }
+    // Leaving waits for the field's mask saves still on their way to disk.
+    BackgroundWriter::Shared().Flush();
     Preferences::Close();
     window.reset();
     if (!windowResult.error.empty()) return StartFailure(windowResult.error);

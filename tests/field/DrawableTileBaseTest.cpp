@@ -284,10 +284,8 @@ TEST_F(DrawableTileBaseTest, AnUnloadSavesTheCutStateThatTheNextSceneRestores) {
     std::optional<Texture> onDisk = ImageIO::DecodePng(*file);
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(Bytes(*onDisk), saved) << "the file holds exactly the cut state at the unload";
-    if (Files::Exists("/usr/bin/pngcheck")) {
-        EXPECT_EQ(std::system(("/usr/bin/pngcheck -q '" + _dir.File("grass.png") + "' >/dev/null").c_str()),
-                  0);
-    }
+    std::string check = std::string(MOWFIELD_PNGCHECK) + " -q '" + _dir.File("grass.png") + "' >/dev/null";
+    EXPECT_EQ(std::system(check.c_str()), 0) << "pngcheck refuses the saved mask";
 
     Scene next;
     BrushProbe& restored = Tile(next, grass);

@@ -128,11 +128,10 @@ TEST(ImageIOTest, WritesAStandard8BitRgbPng) {
     EXPECT_EQ(png[28], 0) << "not interlaced";
     EXPECT_EQ(std::memcmp(&png[png.size() - 8], "IEND", 4), 0);
 
-    if (!Files::Exists("/usr/bin/pngcheck")) return; // the checker is an optional extra here
     TempDir dir;
     std::string path = dir.File("sample.png");
     ASSERT_TRUE(Files::WriteAllBytes(path, png));
-    EXPECT_EQ(std::system(("/usr/bin/pngcheck -q '" + path + "' >/dev/null").c_str()), 0);
+    EXPECT_EQ(std::system((std::string(MOWFIELD_PNGCHECK) + " -q '" + path + "' >/dev/null").c_str()), 0);
 }
 
 TEST(ImageIOTest, RefusesToEncodeAMismatchedBuffer) {
