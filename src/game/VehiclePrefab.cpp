@@ -23,6 +23,7 @@
 #include "trailer/TrailerSheafParticles.h"
 #include "trailer/TrailerUpgradeAnimation.h"
 #include "trailer/TrailerWheelsTrails.h"
+#include "trailer/WheelTrail.h"
 
 #include <memory>
 
@@ -50,6 +51,8 @@ constexpr Vector3 kLoadEmptyScale{1.0f, 0.02f, 1.2f};
 constexpr Vector3 kLoadFullScale{1.0f, 0.62f, 1.2f};
 constexpr float kLoadFloor = 0.41f; // height of the load's underside above the bed's origin
 constexpr Color kLoadColor{0.55f, 0.74f, 0.33f}; // shown where no cut grass has been painted yet
+constexpr float kTrailLife = 1.6f;                    // seconds a wheel mark takes to fade
+constexpr Color kTrailColor{0.22f, 0.3f, 0.12f};      // pressed grass and earth
 
 void AddWheel(Scene& scene, SceneObject& parent, Vector3 at, float diameter, float width) {
     SceneObject& wheel =
@@ -177,7 +180,16 @@ TrailerParts BuildTrailer(Scene& scene, const FieldContentPack& content, Vector3
     std::vector<SceneObject*> trails;
     for (float side : {-0.64f, 0.64f}) {
         SceneObject& trail = scene.CreateObject("Wheel trail", &bed);
-        trail.GetTransform().SetLocalPosition({side, 0.01f, -0.2f});
+        trail.GetTransform().SetLocalPosition({side, 0.03f, -0.05f});
+        ParticleSystem& marks = trail.Add<ParticleSystem>();
+        marks.playOnEnable = false;
+        marks.burstCount = 0;
+        marks.startSpeed = 0.0f;
+        marks.startLifetime = kTrailLife;
+        marks.startColor = kTrailColor;
+        marks.maxParticles = 96;
+        marks.Preallocate();
+        trail.Add<WheelTrail>();
         trails.push_back(&trail);
     }
 
