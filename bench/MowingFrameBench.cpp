@@ -6,6 +6,10 @@
 // The argument is how many frames were played before the timed ones: the cost of a frame must not depend
 // on it, and the steady state allocates nothing (allocs_per_iter 0).
 //
+// BM_StrokeUnlistedColour plays the same frames with every zone colour one 8-bit step off its listed
+// colour, so each stroke classifies through the nearest-colour fallback: after the one warning per colour,
+// that path must allocate nothing either.
+//
 // The scene builder lives with the tests (tests/support/MowingScene), so the benchmark and the scenario
 // test drive the very same field.
 
@@ -14,6 +18,7 @@
 #include "mower/PlayerDrawing.h"
 #include "platform/Files.h"
 #include "platform/Joystick.h"
+#include "platform/Log.h"
 #include "platform/Physics.h"
 #include "support/MowingScene.h"
 #include "trailer/PlayerTrailer.h"
@@ -23,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -45,7 +51,25 @@ MowingSceneOptions BenchField() {
     return options;
 }
 
-void BM_MowingFrame(benchmark::State& state) {
+// The zones pictures repainted with colours the table does not list, each one step off a listed one.
+void StrayZoneColours(MowingScene& field) {
+    for (MowingScene::Tile& tile : field.tiles) {
+        Texture& zones = *tile.zones;
+        for (int y = 0; y < zones.Height(); ++y)
+            for (int x = 0; x < zones.Width(); ++x) {
+                Color c = zones.GetPixel(x, y);
+                c.g -= 1.0f / 255.0f;
+                zones.SetPixel(x, y, c);
+            }
+    }
+}
+
+void PlayMowingFrames(benchmark::State& state, int framesBefore, bool strayZones) {
+    int warnings = 0;
+    const Log::Sink previousSink =
+        Log::SetSink([&warnings](LogLevel level, std::string_view, std::string_view) {
+            if (level == LogLevel::Warning) ++warnings;
+        });
     std::string folder =
         (std::filesystem::temp_directory_path() / ("mowfield-bench-" + std::string(6, 'X'))).string();
     if (!::mkdtemp(folder.data())) state.SkipWithError("cannot create a data folder");
@@ -55,6 +79,7 @@ void BM_MowingFrame(benchmark::State& state) {
     {
         MowingScene field(BenchField());
         field.Wake();
+        if (strayZones) StrayZoneColours(field);
         std::vector<std::vector<uint8_t>> fresh;
         for (int t = 0; t < MowingScene::kTileCount; ++t) {
             const Texture& mask = field.Mask(t);
@@ -79,9 +104,10 @@ void BM_MowingFrame(benchmark::State& state) {
 
         // Until every effect is in flight and the load is at its particle cap, then the frames already
         // played.
-        for (int i = 0; i < 120 + state.range(0); ++i) frame();
+        for (int i = 0; i < 120 + framesBefore; ++i) frame();
         if (field.effects->IdleCount() > 10 || field.loadParticles->CurrentParticlesCount() < 300)
             state.SkipWithError("the effects or the load particles did not reach their cap");
+        if (strayZones && warnings == 0) state.SkipWithError("the strokes never met a stray zone colour");
 
         const int loadedBefore = field.trailer->TotalGrassCount();
         AllocationCounter::Scope allocs(state);
@@ -106,8 +132,20 @@ void BM_MowingFrame(benchmark::State& state) {
     Files::SetPersistentDataPath(previousFolder);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+    Log::SetSink(previousSink);
+}
+
+void BM_MowingFrame(benchmark::State& state) {
+    PlayMowingFrames(state, static_cast<int>(state.range(0)), false);
+}
+
+// Whole lanes are played first, so every stray colour on the lane has met the cutter (and been logged, the
+// one allocation the fallback may make) before timing.
+void BM_StrokeUnlistedColour(benchmark::State& state) {
+    PlayMowingFrames(state, 6000, true);
 }
 
 } // namespace
 
 BENCHMARK(BM_MowingFrame)->Arg(0)->Arg(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrokeUnlistedColour)->Unit(benchmark::kMicrosecond);

@@ -27,12 +27,12 @@ public:
 
     // Whether some row matches `color` exactly (as the indexer would).
     bool Lists(Color color) const;
+    // The first row matching `color` exactly (as the indexer would), or null: the indexer's answer without
+    // the exception, for callers that have a fallback of their own.
+    const ColorAndGrassLevel* Find(Color color) const;
 
     // The pixel coordinates of the first texel of the picture, row by row from (0, 0), whose colour no
     // row lists; nothing when every texel's colour is listed. Content validation uses it to keep unlisted
     // colours out of the zones pictures, so play never meets one.
     std::optional<Vector2Int> FindUnlistedColor(const Texture& picture) const;
-
-private:
-    const ColorAndGrassLevel* Find(Color color) const;
 };

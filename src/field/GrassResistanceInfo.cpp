@@ -15,6 +15,18 @@ float GrassResistanceInfo::operator[](Color grassColor) const {
     return Colors()[grassColor];
 }
 
+std::optional<::GrassLevel> GrassResistanceInfo::TryGrassLevel(Color grassColor) const {
+    const ColorAndGrassLevel* row = _grassInfo ? _grassInfo->Find(grassColor) : nullptr;
+    if (!row) return std::nullopt;
+    return row->grassLevel;
+}
+
+bool GrassResistanceInfo::TryGetResistance(Color grassColor, float& resistance) const {
+    resistance = 0;
+    const std::optional<::GrassLevel> kind = TryGrassLevel(grassColor);
+    return kind && grassResistance.TryGetValue(*kind, resistance);
+}
+
 ::GrassLevel GrassResistanceInfo::NearestGrassLevel(Color grassColor) const {
     return _grassInfo ? _grassInfo->NearestGrassLevel(grassColor) : ::GrassLevel::LVL_1;
 }

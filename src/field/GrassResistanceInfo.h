@@ -7,6 +7,8 @@
 #include "field/GrassLevelResistance.h"
 #include "platform/Math.h"
 
+#include <optional>
+
 class GrassResistanceInfo {
 public:
     const ColorAndGrassInfo* _grassInfo = nullptr; // the colour table; shared, not owned
@@ -18,6 +20,13 @@ public:
     float operator[](Color grassColor) const;
     // The kind whose zone colour is exactly `grassColor`; throws std::out_of_range as above.
     ::GrassLevel GrassLevel(Color grassColor) const;
+
+    // The indexers' answers without exceptions, for the mowing frame, which must not throw. TryGrassLevel is
+    // empty when no row lists the colour (or no colour table is assigned). TryGetResistance sets
+    // `resistance` and returns true only when the colour is listed and its kind has an entry; otherwise it
+    // sets 0 and returns false (TryGrassLevel then tells which of the two was missing).
+    std::optional<::GrassLevel> TryGrassLevel(Color grassColor) const;
+    bool TryGetResistance(Color grassColor, float& resistance) const;
 
     // The kind of the listed zone colour nearest to `grassColor`. Never fails: an unlisted colour (which
     // content validation keeps out of the pictures) still gets a kind, so a stroke always finishes.

@@ -2,9 +2,9 @@
 
 #include "mower/KnifeBladeColor.h"
 #include "mower/KnifeBladeView.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
 
-#include <stdexcept>
 #include <string>
 
 void KnifeBlades::OnCreate() {
@@ -13,9 +13,11 @@ void KnifeBlades::OnCreate() {
 
 void KnifeBlades::SetCurrentBladeIndex(int value) {
     if (value == _currentBladeIndex) return;
-    if (value < 0 || static_cast<size_t>(value) >= _blades.size())
-        throw std::out_of_range("KnifeBlades: no blade model for cutter-power level " +
-                                std::to_string(value));
+    if (value < 0 || static_cast<size_t>(value) >= _blades.size()) {
+        Log::Warning("KnifeBlades", "no blade model for cutter-power level " + std::to_string(value) +
+                                        "; the shown blade stays");
+        return;
+    }
 
     if (_currentBladeIndex >= 0) _blades[static_cast<size_t>(_currentBladeIndex)]->Object().SetActive(false);
     _currentBladeIndex = value;

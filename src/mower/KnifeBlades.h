@@ -15,8 +15,9 @@ public:
     // The level whose blade is shown, or -1 before the first setting.
     int CurrentBladeIndex() const { return _currentBladeIndex; }
     // Shows the blade of cutter-power level `value` and hands its motion-blur sprite to the fade. Setting the
-    // current value again does nothing. Throws std::out_of_range, changing nothing, when no model is authored
-    // for that level.
+    // current value again does nothing. When no model is authored for that level it logs a warning and keeps
+    // the shown blade: it runs inside upgrade-event handlers, where a throw would cut the event short for the
+    // listeners after it.
     void SetCurrentBladeIndex(int value);
 
     // Authored: one model per cutter-power level, indexed by level, covering the booster's top level too.

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 namespace {
@@ -168,27 +168,42 @@ void PlayerDrawing::AddGrassToTrailer() {
     _playerTrailer->UpdateGrassCounterAndSliderUI(_pixelsCount);
 }
 
+// Listed colours are answered without exceptions: a stray colour meets this in every stroke over it, and the
+// mowing frame must neither throw nor allocate.
 float PlayerDrawing::ResistanceOf(Color zone) {
-    try {
-        return (*_grassResistanceInfo)[zone];
-    } catch (const std::out_of_range& error) {
-        ReportUnlisted(zone, error.what());
-        return _grassResistanceInfo->NearestResistance(zone);
+    float resistance = 0.0f;
+    if (_grassResistanceInfo->TryGetResistance(zone, resistance)) return resistance;
+    if (const std::optional<GrassLevel> kind = _grassResistanceInfo->TryGrassLevel(zone)) {
+        ReportNoResistance(zone, *kind);
+        return 0.0f;
     }
+    ReportUnlisted(zone);
+    return _grassResistanceInfo->NearestResistance(zone);
 }
 
 GrassLevel PlayerDrawing::KindOf(Color zone) {
-    try {
-        return _grassResistanceInfo->GrassLevel(zone);
-    } catch (const std::out_of_range& error) {
-        ReportUnlisted(zone, error.what());
-        return _grassResistanceInfo->NearestGrassLevel(zone);
-    }
+    if (const std::optional<GrassLevel> kind = _grassResistanceInfo->TryGrassLevel(zone)) return *kind;
+    ReportUnlisted(zone);
+    return _grassResistanceInfo->NearestGrassLevel(zone);
 }
 
-void PlayerDrawing::ReportUnlisted(Color zone, const char* why) {
-    if (std::find(_reportedColors.begin(), _reportedColors.end(), zone) != _reportedColors.end()) return;
+bool PlayerDrawing::FirstReportOf(Color zone) {
+    if (std::find(_reportedColors.begin(), _reportedColors.end(), zone) != _reportedColors.end())
+        return false;
     _reportedColors.push_back(zone);
+    return true;
+}
+
+void PlayerDrawing::ReportUnlisted(Color zone) {
+    if (!FirstReportOf(zone)) return;
+    const char* why = _grassResistanceInfo->_grassInfo ? "no row of the colour table lists it"
+                                                       : "the grass table has no colour table";
     Log::Warning(kLogSource, "zone colour " + Describe(zone) + ": " + why +
                                  "; its pixels take the kind and resistance of the nearest listed colour");
+}
+
+void PlayerDrawing::ReportNoResistance(Color zone, GrassLevel kind) {
+    if (!FirstReportOf(zone)) return;
+    Log::Warning(kLogSource, "zone colour " + Describe(zone) + ": no resistance for kind " +
+                                 std::string(GrassLevelName(kind)) + "; counts as 0");
 }

@@ -44,7 +44,8 @@ public:
     // if pixels were cut, vibrates and loads them into the trailer until it is full; pixels that no longer
     // fit are cut but lost. Writes the stroke's resistance to PlayerMove. Off the field (nothing hit), or
     // before any level table has arrived, it changes nothing at all. A zone colour the table does not list
-    // counts as the nearest listed one, logged once per colour, so a stroke always finishes.
+    // counts as the nearest listed one, and a listed colour whose kind has no resistance entry resists
+    // nothing; either is logged once per colour, so a stroke always finishes.
     void CheckSingleTiles();
 
     // The size booster: the largest row of the size table until StopBooster.
@@ -70,10 +71,13 @@ private:
 
     float CountResistance();
     void AddGrassToTrailer();
-    // The table's answers for one zone colour, never failing (see CheckSingleTiles).
+    // The table's answers for one zone colour, never failing and never throwing (see CheckSingleTiles).
     float ResistanceOf(Color zone);
     GrassLevel KindOf(Color zone);
-    void ReportUnlisted(Color zone, const char* why);
+    // True the first time a colour is reported, so each stray colour is logged once.
+    bool FirstReportOf(Color zone);
+    void ReportUnlisted(Color zone);
+    void ReportNoResistance(Color zone, GrassLevel kind);
 
     int _penRadius = 8; // mask pixels
     int _pixelsCount = 0;
@@ -83,7 +87,7 @@ private:
     ::GrassResistanceInfo* _grassResistanceInfo = nullptr; // shared, not owned
     std::vector<PixelColorInfo> _noPixels;                 // the empty stroke before any tile was cut
     const std::vector<PixelColorInfo>* _coloredPixels;     // the tile's own list after a stroke
-    std::vector<Color> _reportedColors;                    // unlisted zone colours already logged
+    std::vector<Color> _reportedColors;                    // stray zone colours already logged
     bool _reportedNoTable = false;
     bool _reportedNoTile = false;
 };

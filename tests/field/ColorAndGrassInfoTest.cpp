@@ -28,6 +28,8 @@ TEST(ColorAndGrassInfoTest, ExactColoursGiveTheirKindAndTheFirstOfTwoEqualRowsDe
     info.colorAndGrassLevel.insert(info.colorAndGrassLevel.begin(), {kThistle, GrassLevel::LVL_2});
     EXPECT_EQ(info[kReeds], GrassLevel::LVL_3);
     EXPECT_EQ(info[kThistle], GrassLevel::LVL_2);
+    ASSERT_NE(info.Find(kReeds), nullptr);
+    EXPECT_EQ(info.Find(kReeds)->grassLevel, GrassLevel::LVL_3) << "the find agrees with the indexer";
     EXPECT_EQ(info.NearestGrassLevel(kReeds), GrassLevel::LVL_3)
         << "the nearest lookup agrees with the indexer";
     EXPECT_EQ(info.NearestGrassLevel(kThistle), GrassLevel::LVL_2);
@@ -41,6 +43,7 @@ TEST(ColorAndGrassInfoTest, OneEightBitStepInAnyChannelIsNoMatchButTheNearestLoo
         const Color nearReeds = kReeds + offset;
         EXPECT_THROW((void)info[nearReeds], std::out_of_range);
         EXPECT_FALSE(info.Lists(nearReeds));
+        EXPECT_EQ(info.Find(nearReeds), nullptr);
         EXPECT_EQ(info.NearestGrassLevel(nearReeds), GrassLevel::LVL_3);
     }
     try {

@@ -1,6 +1,7 @@
 #include "field/GrassResistanceInfo.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -43,6 +44,32 @@ TEST_F(GrassResistanceInfoTest, StrictLookupsFailOnUnlistedColoursAndMissingKind
     }
     GrassResistanceInfo unwired;
     EXPECT_THROW((void)unwired[kReeds], std::out_of_range);
+}
+
+TEST_F(GrassResistanceInfoTest, TryLookupsAnswerWithoutThrowingAndTellWhatIsMissing) {
+    GrassResistanceInfo unwired;
+    unwired.grassResistance.Add(GrassLevel::LVL_3, 2.0f);
+    struct Case {
+        const char* what;
+        const GrassResistanceInfo& table;
+        Color color;
+        std::optional<GrassLevel> kind;
+        bool hasResistance;
+        float resistance;
+    };
+    const Case cases[] = {
+        {"listed", info, kReeds, GrassLevel::LVL_3, true, 2.0f},
+        {"listed, kind without resistance", info, kThistle, GrassLevel::LVL_5, false, 0.0f},
+        {"one step off", info, kReeds + Color(0, 1.0f / 255.0f, 0, 0), std::nullopt, false, 0.0f},
+        {"no colour table", unwired, kReeds, std::nullopt, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.table.TryGrassLevel(c.color), c.kind);
+        float resistance = 99.0f;
+        EXPECT_EQ(c.table.TryGetResistance(c.color, resistance), c.hasResistance);
+        EXPECT_FLOAT_EQ(resistance, c.resistance);
+    }
 }
 
 TEST_F(GrassResistanceInfoTest, NearestLookupsAlwaysAnswer) {

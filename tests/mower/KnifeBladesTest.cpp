@@ -3,11 +3,13 @@
 #include "mower/KnifeBladeColor.h"
 #include "mower/KnifeBladeView.h"
 #include "mower/KnifeRotator.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
-#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -81,16 +83,27 @@ TEST(KnifeBladesTest, BladeSwitchedWhileSpinningFadesWithItsOwnColour) {
     EXPECT_FLOAT_EQ(set.sprites[0]->GetColor().a, 0.26f); // left where the switch found it
 }
 
-TEST(KnifeBladesTest, LevelWithoutAModelThrowsAndKeepsTheShownBlade) {
+TEST(KnifeBladesTest, LevelWithoutAModelIsLoggedAndKeepsTheShownBlade) {
+    std::vector<std::string> warnings;
+    const Log::Sink previous =
+        Log::SetSink([&warnings](LogLevel level, std::string_view source, std::string_view message) {
+            if (level == LogLevel::Warning)
+                warnings.push_back(std::string(source) + ": " + std::string(message));
+        });
     BladeSet set(2);
     set.scene.Wake();
     set.blades.SetCurrentBladeIndex(0);
     for (int level : {2, -2}) {
-        EXPECT_THROW(set.blades.SetCurrentBladeIndex(level), std::out_of_range) << level;
+        SCOPED_TRACE(level);
+        warnings.clear();
+        EXPECT_NO_THROW(set.blades.SetCurrentBladeIndex(level));
+        EXPECT_EQ(warnings, std::vector<std::string>{"KnifeBlades: no blade model for cutter-power level " +
+                                                     std::to_string(level) + "; the shown blade stays"});
         EXPECT_EQ(set.blades.CurrentBladeIndex(), 0);
         EXPECT_EQ(set.Shown(), (std::vector<bool>{true, true}));
         EXPECT_EQ(set.color.BladeSprite(), set.sprites[0]);
     }
+    Log::SetSink(previous);
 }
 
 TEST(KnifeBladesTest, BladeSetByTheVehicleBeforeTheHeadIsCreatedStillReachesTheFade) {

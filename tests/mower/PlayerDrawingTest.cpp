@@ -183,7 +183,10 @@ TEST_F(PlayerDrawingTest, UnlistedZoneColoursCountAsTheNearestListedOneAndAreRep
     scene.drawing->CheckTiles();
     EXPECT_EQ(Aboard(), (std::map<int, int>{{1, 3}, {3, 2}})) << "the stroke finishes";
     EXPECT_FLOAT_EQ(scene.move->GrassResistance(), (1 + 4 + 4 + 1 + 1) / 5.0f);
-    EXPECT_EQ(warnings.lines.size(), 1u);
+    ASSERT_EQ(warnings.lines.size(), 1u);
+    EXPECT_EQ(warnings.lines[0], "zone colour (0.5882, 0.4314, 0.6627, 1.0000): no row of the colour table "
+                                 "lists it; its pixels take the kind and resistance of the nearest listed "
+                                 "colour");
 
     zones.SetPixel(9, 8, nearReeds);
     scene.physicsBody->MovePosition(OnTile0(9, 8));
@@ -198,8 +201,16 @@ TEST_F(PlayerDrawingTest, AKindWithoutAResistanceStillLoadsAndResistsNothing) {
     scene.grassTable.grassResistance.Remove(GrassLevel::LVL_2);
     scene.drawing->CheckTiles();
     EXPECT_EQ(scene.trailer->TotalGrassCount(), 5);
+    EXPECT_EQ(Aboard(), (std::map<int, int>{{1, 4}, {3, 1}})) << "the listed kind, not the nearest";
     EXPECT_FLOAT_EQ(scene.move->GrassResistance(), 4.0f / 5.0f);
-    EXPECT_EQ(warnings.lines.size(), 1u);
+    ASSERT_EQ(warnings.lines.size(), 1u);
+    EXPECT_EQ(warnings.lines[0],
+              "zone colour (0.3765, 0.7059, 0.2824, 1.0000): no resistance for kind LVL_2; counts as 0");
+
+    scene.physicsBody->MovePosition(OnTile0(20, 8)); // the same LVL_2 zone, fresh grass
+    scene.drawing->CheckTiles();
+    EXPECT_EQ(scene.trailer->TotalGrassCount(), 10);
+    EXPECT_EQ(warnings.lines.size(), 1u) << "said once";
 }
 
 TEST_F(PlayerDrawingTest, OffTheFieldOrOverSomethingElseNothingChanges) {
