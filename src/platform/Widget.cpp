@@ -18,8 +18,11 @@ void Widget::Stretch(float inset) {
     offsetMax = {-inset, -inset};
 }
 
+// The reference canvas turns with the screen: a landscape window is measured against 1920 x 1080, so the
+// interface keeps its size on a desktop instead of shrinking to fit a portrait layout's height.
 float Widget::CanvasScale(float canvasWidth, float canvasHeight) {
-    return std::min(canvasWidth / kReferenceWidth, canvasHeight / kReferenceHeight);
+    float longSide = std::max(canvasWidth, canvasHeight), shortSide = std::min(canvasWidth, canvasHeight);
+    return std::min(longSide / kReferenceHeight, shortSide / kReferenceWidth);
 }
 
 Rect Widget::ScreenRect(float canvasWidth, float canvasHeight) const {

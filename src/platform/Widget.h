@@ -7,7 +7,8 @@
 // parent widget's rectangle (the nearest ancestor object carrying a Widget), or inside the canvas when it
 // has none: the anchors are fractions of that rectangle, (0, 0) its top-left and (1, 1) its bottom-right
 // corner; the offsets are reference pixels added to the two anchored corners. On a canvas of another size
-// the offsets scale by min(width / 1080, height / 1920), so a layout keeps its proportions and fits.
+// the offsets scale by min(long side / 1920, short side / 1080), so a layout keeps its proportions and fits
+// (a landscape window is measured against the same canvas turned on its side).
 //
 //   widget.Place({0.5f, 0.0f}, {0.0f, 120.0f}, {600.0f, 96.0f}); // 600 x 96, centred 120 px below the top
 //   widget.Stretch();                                              // fills the parent

@@ -165,12 +165,16 @@ TEST_F(WidgetsTest, ScreenRectResolvesAnchorsAndOffsetsInsideTheParentWidget) {
         const Widget* widget;
         float width, height;
         Rect expected;
-    } cases[] = {
+    };
+    const float kLandscape = 720.0f / 1080.0f;
+    const Case cases[] = {
         {"panel, reference canvas", &panel, 1080, 1920, {240, 1420, 600, 400}},
         {"icon, reference canvas", &icon, 1080, 1920, {250, 1430, 280, 380}},
         {"label through a plain object", &label, 1080, 1920, {250, 1430, 280, 380}},
         {"panel, half-size canvas", &panel, 540, 960, {120, 710, 300, 200}},
-        {"panel, landscape window: scaled to fit the height", &panel, 1280, 720, {1280 / 2.0f - 112.5f, 720 - 37.5f - 150, 225, 150}},
+        // A landscape window measures against the reference canvas on its side: 1280 x 720 is 2/3 of 1920 x 1080.
+        {"panel, landscape window", &panel, 1280, 720,
+         {640 - 300 * kLandscape, 720 - 100 * kLandscape - 400 * kLandscape, 600 * kLandscape, 400 * kLandscape}},
         {"icon, half-size canvas", &icon, 540, 960, {125, 715, 140, 190}},
     };
     for (const Case& c : cases) {
