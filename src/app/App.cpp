@@ -39,6 +39,15 @@ std::string DefaultContentFolder() {
     return MOWFIELD_SOURCE_CONTENT_DIR;
 }
 
+// The field's pictures are made from content at build time. An installed copy keeps them beside its content
+// ("share/mowfield/pictures"); a build tree keeps them in its build folder.
+std::string PicturesFolderFor(const std::string& contentDir) {
+    std::error_code ec;
+    std::filesystem::path beside = std::filesystem::path(contentDir).parent_path() / "pictures";
+    if (std::filesystem::is_directory(beside, ec)) return beside.string();
+    return MOWFIELD_PICTURES_DIR;
+}
+
 int StartFailure(const std::string& message) {
     std::fprintf(stderr, "mowfield: %s\n", message.c_str());
     return 1;
@@ -66,7 +75,7 @@ int App::Run(const std::string& program, const std::vector<std::string>& args) {
     // picture stops the start with one message naming the file and the field.
     std::unique_ptr<FieldContentPack> content;
     try {
-        content = FieldContentLoader::Load(contentDir, MOWFIELD_PICTURES_DIR);
+        content = FieldContentLoader::Load(contentDir, PicturesFolderFor(contentDir));
     } catch (const ContentError& e) {
         return StartFailure(e.what());
     }
