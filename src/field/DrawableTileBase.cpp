@@ -1,6 +1,7 @@
 #include "field/DrawableTileBase.h"
 
 #include "economy/FactoryManager.h"
+#include "field/BrushStamp.h"
 #include "platform/BackgroundWriter.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -114,16 +115,7 @@ void DrawableTileBase::PenBrush(Vector3 position, int penRadius) {
 }
 
 void DrawableTileBase::Circle(int cx, int cy, int r, Color col) {
-    assert(r <= 46340 && "pen radius too large: r * r overflows");
-    for (int i = 0; i <= r; ++i) {
-        int n = static_cast<int>(std::sqrt(static_cast<float>(r * r - i * i)));
-        for (int j = 0; j <= n; ++j) {
-            SetColorToTextureInCoordinate(cx + i, cy + j, col);
-            SetColorToTextureInCoordinate(cx - i, cy + j, col);
-            SetColorToTextureInCoordinate(cx + i, cy - j, col);
-            SetColorToTextureInCoordinate(cx - i, cy - j, col);
-        }
-    }
+    BrushStamp::Disc(cx, cy, r, [this, col](int x, int y) { SetColorToTextureInCoordinate(x, y, col); });
 }
 
 void DrawableTileBase::SetColorToTextureInCoordinate(int x, int y, Color col) {
