@@ -6,14 +6,12 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
-std::string Describe(Color c) {
+std::string ColorAndGrassInfo::Describe(Color c) {
     char text[96];
     std::snprintf(text, sizeof text, "(%.4f, %.4f, %.4f, %.4f)", static_cast<double>(c.r),
                   static_cast<double>(c.g), static_cast<double>(c.b), static_cast<double>(c.a));
     return text;
 }
-} // namespace
 
 const ColorAndGrassLevel* ColorAndGrassInfo::Find(Color color) const {
     for (const ColorAndGrassLevel& row : colorAndGrassLevel)

@@ -7,6 +7,7 @@
 #include "platform/Math.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class Texture;
@@ -24,6 +25,9 @@ public:
     // near rows). Never fails, so a stroke that has already cut its pixels can always finish; an empty
     // table answers LVL_1.
     GrassLevel NearestGrassLevel(Color color) const;
+
+    // "(r, g, b, a)" with four decimals, for messages about a zone colour.
+    static std::string Describe(Color color);
 
     // Whether some row matches `color` exactly (as the indexer would).
     bool Lists(Color color) const;

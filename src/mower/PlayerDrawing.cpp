@@ -1,5 +1,6 @@
 #include "mower/PlayerDrawing.h"
 
+#include "field/ColorAndGrassInfo.h"
 #include "field/GrassResistanceInfo.h"
 #include "field/TileInfo.h"
 #include "foundation/KnifeSizeInfo.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -26,13 +26,6 @@ constexpr float kCastRadius = 1.0f;    // world units
 constexpr float kCastHeight = 1.0f;    // world units above the vehicle the cast starts from
 constexpr float kCastDistance = 10.0f; // world units
 const Vector3 kDown{0, -1, 0};
-
-std::string Describe(Color c) {
-    char text[96];
-    std::snprintf(text, sizeof text, "(%.4f, %.4f, %.4f, %.4f)", static_cast<double>(c.r),
-                  static_cast<double>(c.g), static_cast<double>(c.b), static_cast<double>(c.a));
-    return text;
-}
 } // namespace
 
 PlayerDrawing::PlayerDrawing() : _coloredPixels(&_noPixels) {}
@@ -198,12 +191,12 @@ void PlayerDrawing::ReportUnlisted(Color zone) {
     if (!FirstReportOf(zone)) return;
     const char* why = _grassResistanceInfo->_grassInfo ? "no row of the colour table lists it"
                                                        : "the grass table has no colour table";
-    Log::Warning(kLogSource, "zone colour " + Describe(zone) + ": " + why +
+    Log::Warning(kLogSource, "zone colour " + ColorAndGrassInfo::Describe(zone) + ": " + why +
                                  "; its pixels take the kind and resistance of the nearest listed colour");
 }
 
 void PlayerDrawing::ReportNoResistance(Color zone, GrassLevel kind) {
     if (!FirstReportOf(zone)) return;
-    Log::Warning(kLogSource, "zone colour " + Describe(zone) + ": no resistance for kind " +
+    Log::Warning(kLogSource, "zone colour " + ColorAndGrassInfo::Describe(zone) + ": no resistance for kind " +
                                  std::string(GrassLevelName(kind)) + "; counts as 0");
 }
