@@ -76,6 +76,9 @@ public:
     float Speed() const { return _speed; }               // world units per second, of the upgrade level
     float CurrentSpeed() const { return _currentSpeed; } // world units per second, smoothed
     bool IsInputEnabled() const { return _useInput; }
+    // Bumped by every drive started and by input coming back: a drive is still the vehicle's while this
+    // reads what it read right after the drive began.
+    uint32_t DriveGeneration() const { return _driveGeneration; }
 
     void OnCreate() override;
     void OnEnable() override;
@@ -88,6 +91,7 @@ private:
     void Init();
     void EnableInput();
     void OnTrailerUnloaded();
+    int SavedPowerLevel() const;
     // Not clamped at zero: grass resisting more than the speed pushes the vehicle backwards.
     float TargetSpeed() const;
     void TurnBodyAndTrailer(float dt);
