@@ -77,8 +77,12 @@ void DesktopInput::PointerUp(int64_t pointerId, Vector2 at, const std::vector<Bu
     if (pressed->ScreenRect(_canvasWidth, _canvasHeight).Contains(at.x, at.y)) pressed->Click();
 }
 
-void DesktopInput::Reset() {
+void DesktopInput::ReleaseKeys() {
     for (bool& key : _keys) key = false;
+}
+
+void DesktopInput::Reset() {
+    ReleaseKeys();
     _stick = {};
     _pointerHeld = false;
     _pressed = nullptr;

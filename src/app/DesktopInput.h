@@ -38,6 +38,8 @@ public:
     // Releases the pointer; clicks the pressed button when released over it (canvas size as at the press)
     // and it is still among `buttons` (a button destroyed while held is never touched).
     void PointerUp(int64_t pointerId, Vector2 at, const std::vector<Button*>& buttons);
+    // Lets go of every key (a panel took the keyboard).
+    void ReleaseKeys();
     // Forgets the pointer and the keys (the window lost focus).
     void Reset();
 

@@ -2,6 +2,7 @@
 
 #include "app/DesktopInput.h"
 #include "app/GamepadRumble.h"
+#include "app/PanelNavigator.h"
 #include "platform/Haptics.h"
 #include "platform/Log.h"
 
@@ -61,6 +62,44 @@ bool KeyFor(SDL_Keycode key, DesktopInput::Key& out) {
     default:
         return false;
     }
+}
+
+PanelNavigator::Direction DirectionFor(DesktopInput::Key key) {
+    switch (key) {
+    case DesktopInput::Key::Left:
+        return PanelNavigator::Direction::Left;
+    case DesktopInput::Key::Right:
+        return PanelNavigator::Direction::Right;
+    case DesktopInput::Key::Up:
+        return PanelNavigator::Direction::Up;
+    case DesktopInput::Key::Down:
+        return PanelNavigator::Direction::Down;
+    }
+    return PanelNavigator::Direction::Up;
+}
+
+bool IsPressKey(SDL_Keycode key) {
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
+}
+
+// One key event; returns false when it asks to quit. See Window.h for what the keys do.
+bool HandleKey(const SDL_KeyboardEvent& event, DesktopInput& input, PanelNavigator& navigator) {
+    SDL_Keycode sym = event.keysym.sym;
+    DesktopInput::Key key;
+    bool steering = KeyFor(sym, key);
+    if (event.type == SDL_KEYUP) {
+        if (steering) input.SetKey(key, false);
+        return true;
+    }
+    // A held Escape repeats: one that closed a panel must not go on to quit the game.
+    if (sym == SDLK_ESCAPE) return event.repeat || navigator.Close() || navigator.HasOpenPanel();
+    if (!navigator.HasOpenPanel()) {
+        if (steering) input.SetKey(key, true);
+        return true;
+    }
+    if (steering) navigator.Move(DirectionFor(key));
+    if (IsPressKey(sym) && !event.repeat) navigator.Press();
+    return true;
 }
 
 } // namespace
@@ -123,8 +162,10 @@ void Window::OpenGamepad(int deviceIndex) {
     _gamepad = SDL_GameControllerOpen(deviceIndex);
 }
 
-bool Window::PollEvents(DesktopInput& input, const std::vector<Button*>& buttons) {
+bool Window::PollEvents(DesktopInput& input, PanelNavigator& navigator, const std::vector<Button*>& buttons) {
     bool running = true;
+    // A key held down when the panel opened steers nothing while it is open.
+    if (navigator.HasOpenPanel()) input.ReleaseKeys();
     SDL_Event e;
     float canvasW = CanvasWidth(), canvasH = CanvasHeight();
     while (SDL_PollEvent(&e)) {
@@ -137,12 +178,9 @@ bool Window::PollEvents(DesktopInput& input, const std::vector<Button*>& buttons
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.Reset();
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) running = false;
-            DesktopInput::Key key;
-            if (KeyFor(e.key.keysym.sym, key)) input.SetKey(key, e.type == SDL_KEYDOWN);
+        case SDL_KEYUP:
+            if (!HandleKey(e.key, input, navigator)) running = false;
             break;
-        }
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 input.PointerDown(-1, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)},

@@ -1,8 +1,13 @@
 #pragma once
 // The game's SDL2 window with its OpenGL 3.3 core context: titled "Mowfield", resizable and high-DPI aware.
 // With no display (DISPLAY and WAYLAND_DISPLAY unset) it renders through SDL's offscreen driver, so
-// screenshots need no screen. It turns SDL's events into DesktopInput calls, opens gamepads as they are
-// plugged in and plays the haptic pulses as gamepad rumble.
+// screenshots need no screen. It turns SDL's events into DesktopInput and PanelNavigator calls, opens
+// gamepads as they are plugged in and plays the haptic pulses as gamepad rumble.
+//
+// Keys: with no panel open the arrows and WASD steer and Escape quits. While a panel is open they move its
+// highlight instead (and steer nothing), Enter, keypad Enter and Space press the highlighted button, and
+// Escape presses its close button; it never quits then, close button or not. Releases always reach the
+// joystick, so no key stays down across a panel. Held keys repeat moves, never presses.
 
 #include <memory>
 #include <string>
@@ -10,6 +15,7 @@
 
 class Button;
 class DesktopInput;
+class PanelNavigator;
 struct SDL_Window;
 
 class Window {
@@ -26,8 +32,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Handles every pending event; returns false once the player asked to quit (Escape, closing the window).
-    // `buttons` are the scene's buttons, for presses that land on them.
-    bool PollEvents(DesktopInput& input, const std::vector<Button*>& buttons);
+    // `buttons` are the scene's buttons, for presses that land on them; `navigator`, updated for this
+    // frame, takes the keys while a panel is open.
+    bool PollEvents(DesktopInput& input, PanelNavigator& navigator, const std::vector<Button*>& buttons);
     void Swap();
 
     int FramebufferWidth() const; // pixels

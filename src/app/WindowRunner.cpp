@@ -89,10 +89,12 @@ WindowRunner::Result WindowRunner::Run(Scene& scene, int frames, FrameStats& sta
     for (int64_t i = 0; frames < 0 || i < frames; ++i) {
         Uint64 start = SDL_GetPerformanceCounter();
         scene.FindAll(_buttons);
+        _navigator.SetCanvas(_window->CanvasWidth(), _window->CanvasHeight());
+        _navigator.Update(scene);
         bool open;
         {
             DriverAllocations driver;
-            open = _window->PollEvents(_input, _buttons);
+            open = _window->PollEvents(_input, _navigator, _buttons);
         }
         if (!open) break;
         stats.BeginFrame();
@@ -125,10 +127,12 @@ WindowRunner::Result WindowRunner::Run(Scene& scene, int frames, FrameStats& sta
 
 void WindowRunner::Draw(Scene& scene, float dt) {
     _time += dt;
+    InputOverlay overlay = _input.Overlay();
+    overlay.highlighted = _navigator.Highlighted();
     DriverAllocations driver;
     _renderer->Render(scene, _window->FramebufferWidth(), _window->FramebufferHeight(),
                       _window->CanvasWidth(), _window->CanvasHeight(), static_cast<float>(_time), dt,
-                      _input.Overlay());
+                      overlay);
 }
 
 bool WindowRunner::WriteScreenshot(std::string* error) {

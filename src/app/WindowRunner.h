@@ -1,13 +1,15 @@
 #pragma once
 // The windowed front end: opens the window and the renderer, then runs the scene one fixed step per drawn
-// frame, with the desktop's input feeding the joystick, at up to 60 frames per second. With a screenshot
-// asked it renders its frames without pacing into a hidden window and writes the last one as a PNG.
+// frame, with the desktop's input feeding the joystick and the keyboard reaching the open panel
+// (PanelNavigator), at up to 60 frames per second. With a screenshot asked it renders its frames without
+// pacing into a hidden window and writes the last one as a PNG.
 //
 // Open before anything is written to the data folder: a missing OpenGL context or font then leaves no trace.
 
 #include "app/CommandLine.h"
 #include "app/DesktopInput.h"
 #include "app/FrameStats.h"
+#include "app/PanelNavigator.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<Renderer> _renderer;
     std::shared_ptr<HookTarget> _hook;
     DesktopInput _input;
+    PanelNavigator _navigator;
     std::vector<Button*> _buttons;
     double _time = 0.0; // seconds of game time drawn so far
 };

@@ -9,15 +9,24 @@
 #include <algorithm>
 #include <backends/imgui_impl_opengl3.h>
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <imgui.h>
 
 namespace {
 
 constexpr float kFontPixels = 64.0f; // the atlas is baked large so big numbers stay crisp when scaled down
+constexpr float kHighlightThickness = 4.0f; // reference pixels
+constexpr float kHighlightGap = 6.0f;       // reference pixels between the button and its ring
+constexpr float kHighlightPulseHz = 1.2f;
 
 ImU32 ToImColor(Color c) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+}
+
+// A button's corner radius; the highlight ring follows it.
+float ButtonRounding(const Rect& r) {
+    return std::min(r.width, r.height) * 0.3f;
 }
 
 Color Greyed(Color c, float amount) {
@@ -78,9 +87,11 @@ int WidgetPainter::Paint(const std::vector<Widget*>& widgets, float canvasWidth,
     io.DisplayFramebufferScale = ImVec2(static_cast<float>(framebufferWidth) / canvasWidth,
                                         static_cast<float>(framebufferHeight) / canvasHeight);
     io.DeltaTime = dt > 0.0f ? dt : 1.0f / 60.0f;
+    if (dt > 0.0f) _clock = std::fmod(_clock + dt, 3600.0f); // a whole number of pulses: the wrap never jumps
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     for (Widget* widget : widgets) PaintWidget(*widget, canvasWidth, canvasHeight, overlay, textures);
+    PaintHighlight(widgets, overlay, canvasWidth, canvasHeight);
     if (overlay.joystickVisible) PaintJoystick(overlay, Widget::CanvasScale(canvasWidth, canvasHeight));
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();
@@ -130,7 +141,7 @@ void WidgetPainter::PaintWidget(Widget& widget, float canvasWidth, float canvasH
         bool pressed = overlay.pressedButton == button;
         Color face = button->interactable ? Color{1.0f, 0.64f, 0.16f, 1} : Color{0.55f, 0.55f, 0.55f, 0.9f};
         if (pressed) face = face * 0.8f, face.a = 1;
-        float rounding = std::min(r.width, r.height) * 0.3f;
+        float rounding = ButtonRounding(r);
         draw->AddRectFilled(ImVec2(min.x, min.y + 5 * scale), ImVec2(max.x, max.y + 5 * scale),
                             ToImColor({0, 0, 0, 0.25f}), rounding);
         draw->AddRectFilled(min, max, ToImColor(face), rounding);
@@ -142,15 +153,44 @@ void WidgetPainter::PaintWidget(Widget& widget, float canvasWidth, float canvasH
         float fill = image->FillAmount();
         if (fill <= 0.0f) return;
         ImVec2 fillMax(r.x + r.width * fill, max.y);
+        // The radius comes from the whole picture, so a partly filled one keeps the corners it will have.
+        float shorter = std::min(r.width, r.height);
+        bool rounded = image->rounding > 0.0f;
         const std::shared_ptr<Texture>* texture = image->sprite ? &image->sprite->GetTexture() : nullptr;
         if (texture && *texture) {
             uint32_t handle = textures.Acquire(*texture);
             ImTextureID id = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(handle));
-            draw->AddImage(id, min, fillMax, ImVec2(0, 0), ImVec2(fill, 1), ToImColor(tint));
+            if (rounded)
+                draw->AddImageRounded(id, min, fillMax, ImVec2(0, 0), ImVec2(fill, 1), ToImColor(tint),
+                                      image->rounding * shorter, ImDrawFlags_RoundCornersAll);
+            else
+                draw->AddImage(id, min, fillMax, ImVec2(0, 0), ImVec2(fill, 1), ToImColor(tint));
         } else {
-            draw->AddRectFilled(min, fillMax, ToImColor(tint), std::min(r.width, r.height) * 0.2f);
+            draw->AddRectFilled(min, fillMax, ToImColor(tint), image->rounding * shorter);
         }
     }
+}
+
+// A white ring around the widget the keyboard would press, pulsing softly. Drawn only while that widget
+// is among the visible ones: the pointer is compared, never followed, so a button hidden or destroyed
+// since the overlay was taken is simply not ringed.
+void WidgetPainter::PaintHighlight(const std::vector<Widget*>& widgets, const InputOverlay& overlay,
+                                   float canvasWidth, float canvasHeight) {
+    if (!overlay.highlighted ||
+        std::find(widgets.begin(), widgets.end(), overlay.highlighted) == widgets.end())
+        return;
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    float scale = Widget::CanvasScale(canvasWidth, canvasHeight);
+    Rect r = overlay.highlighted->ScreenRect(canvasWidth, canvasHeight);
+    float grow = (kHighlightGap + 0.5f * kHighlightThickness) * scale;
+    ImVec2 min(r.x - grow, r.y - grow), max(r.Right() + grow, r.Bottom() + grow);
+    float rounding = ButtonRounding(r) + grow;
+    float thickness = std::max(1.5f, kHighlightThickness * scale);
+    float pulse = 0.5f + 0.5f * std::sin(_clock * 6.2831853f * kHighlightPulseHz);
+    draw->AddRect(min, max, ToImColor({1, 1, 1, 0.18f + 0.12f * pulse}), rounding,
+                  ImDrawFlags_RoundCornersAll, thickness * 2.5f);
+    draw->AddRect(min, max, ToImColor({1, 1, 1, 0.8f + 0.2f * pulse}), rounding, ImDrawFlags_RoundCornersAll,
+                  thickness);
 }
 
 void WidgetPainter::PaintJoystick(const InputOverlay& overlay, float scale) {

@@ -11,11 +11,14 @@
 //   <mask>_grass.png  per tile: the grass colour, following the kinds with some variation, and the look of
 //                     the path, beds and stones where there is no grass
 //   <blade sprite>.png, <particle sprite>.png: light shapes on black (black is the transparent part)
+//   icon_*.png, glyph_*.png: the interface's pictures (InterfacePictures.h), the power icons tinted with
+//                     the blade stages' colours
 // and last pictures.stamp, the list of names written, which the build uses to know the pictures are done.
 //
 // Everything is a function of the content: the noise is hashed from integer lattice points and the seed,
 // stones are placed by a seeded generator, so two runs on the same content write the same files.
 
+#include "InterfacePictures.h"
 #include "platform/Files.h"
 #include "platform/ImageIO.h"
 #include "platform/Math.h"
@@ -407,6 +410,18 @@ void WriteParticleSprite(const std::string& name, const std::string& folder,
     Write(folder, name, sprite, written);
 }
 
+// The blade stages' colours, weakest first; a stage without one is left out (the icons only need a ramp).
+std::vector<Color> BladeColors(const json& vehicle) {
+    std::vector<Color> colors;
+    for (const json& stage : vehicle.at("cutter").at("bladeStages")) {
+        const json* color = stage.contains("color") ? &stage.at("color") : nullptr;
+        if (!color || !color->is_array() || color->size() < 3) continue;
+        colors.push_back(
+            {color->at(0).get<float>(), color->at(1).get<float>(), color->at(2).get<float>(), 1.0f});
+    }
+    return colors;
+}
+
 int Run(const std::string& contentFolder, const std::string& outFolder) {
     json field = ReadJson(Files::Join(contentFolder, "field.json"));
     json grass = ReadJson(Files::Join(contentFolder, "grass.json"));
@@ -438,6 +453,8 @@ int Run(const std::string& contentFolder, const std::string& outFolder) {
     if (!Files::IsSafeFileName(particle))
         throw std::runtime_error("vehicle.json: sprite name '" + particle + "' is not a safe file name");
     WriteParticleSprite(particle, outFolder, written);
+    for (const NamedPicture& picture : MakeInterfacePictures(BladeColors(vehicle)))
+        Write(outFolder, picture.name, picture.picture, written);
 
     std::ostringstream stamp;
     for (const std::string& name : written) stamp << name << ".png\n";
