@@ -1,9 +1,10 @@
 #include "app/App.h"
 
-#include "app/AutoplayDriver.h"
+#include "app/AutoplayPlan.h"
 #include "app/AutoplayReport.h"
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
+#include "app/SalesTally.h"
 #include "app/WindowRunner.h"
 #include "game/ContentError.h"
 #include "game/FieldContentLoader.h"
@@ -15,11 +16,10 @@
 #include "platform/Preferences.h"
 #include "platform/Runtime.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <unistd.h>
 
@@ -35,7 +35,8 @@ std::string DefaultContentFolder() {
         std::filesystem::path besideInstall = exe.parent_path().parent_path() / "share/mowfield/content";
         if (std::filesystem::is_directory(besideInstall, ec)) return besideInstall.string();
     }
-    if (std::filesystem::is_directory(MOWFIELD_INSTALLED_CONTENT_DIR, ec)) return MOWFIELD_INSTALLED_CONTENT_DIR;
+    if (std::filesystem::is_directory(MOWFIELD_INSTALLED_CONTENT_DIR, ec))
+        return MOWFIELD_INSTALLED_CONTENT_DIR;
     return MOWFIELD_SOURCE_CONTENT_DIR;
 }
 
@@ -58,7 +59,8 @@ int StartFailure(const std::string& message) {
 int App::Run(const std::string& program, const std::vector<std::string>& args) {
     ParseResult parsed = CommandLine::Parse(args);
     if (!parsed.options) {
-        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(), CommandLine::Usage(program).c_str());
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(),
+                     CommandLine::Usage(program).c_str());
         return 2;
     }
     const LaunchOptions& options = *parsed.options;
@@ -68,8 +70,11 @@ int App::Run(const std::string& program, const std::vector<std::string>& args) {
         return 0;
     }
 
+    if (options.verbose) Log::SetMinimumLevel(LogLevel::Debug);
+
     std::string contentDir = options.contentDir.empty() ? DefaultContentFolder() : options.contentDir;
-    if (!std::filesystem::is_directory(contentDir)) return StartFailure("content folder not found: " + contentDir);
+    if (!std::filesystem::is_directory(contentDir))
+        return StartFailure("content folder not found: " + contentDir);
 
     // All content is checked before anything is written to the data folder: a bad file or a missing
     // picture stops the start with one message naming the file and the field.
@@ -101,14 +106,15 @@ int App::Run(const std::string& program, const std::vector<std::string>& args) {
     WindowRunner::Result windowResult;
     nlohmann::json figures;
     {
+        SalesTally sales;
         Scene scene;
         SceneBuilder builder(scene, *content);
         builder.Build();
         // The driver steers after each frame's physics step and before the vehicle reads the stick, in the
         // window as headless.
-        std::optional<AutoplayDriver> driver;
+        std::optional<AutoplayPlan> plan;
         if (options.autoplay) {
-            AutoplayDriver& autoplay = driver.emplace(AutoplayDriver::ForField(builder, *content));
+            AutoplayPlan& autoplay = plan.emplace(builder, *content);
             scene.AddStepHook(StepPhase::Physics, [&autoplay](float) { autoplay.Step(); });
         }
         if (window) {
@@ -120,7 +126,7 @@ int App::Run(const std::string& program, const std::vector<std::string>& args) {
                 stats.EndFrame();
             }
         }
-        figures = AutoplayReport::Measure(builder, *content);
+        figures = AutoplayReport::Measure(builder, *content, sales);
     }
     // Leaving waits for the field's mask saves still on their way to disk.
     BackgroundWriter::Shared().Flush();

@@ -85,8 +85,8 @@ Vector2 AutoplayDriver::FencePush(Vector2 position) const {
 
 void AutoplayDriver::Step() {
     // The trailer sets its capacity before its first frame; until then it reads as full at capacity 0.
-    if (_done || (_trailer.TrailerCapacity() > 0 && _trailer.IsFull())) {
-        _done = true;
+    _done = _trailer.TrailerCapacity() > 0 && _trailer.IsFull();
+    if (_done) {
         Joystick::SetAxes(0, 0);
         return;
     }
@@ -109,11 +109,21 @@ void AutoplayDriver::Step() {
         _bestDistance = std::numeric_limits<float>::max();
         _framesWithoutProgress = 0;
     }
-    Vector2 toward = _waypoints[_next] - position;
+    SteerTowards(_waypoints[_next]);
+}
+
+void AutoplayDriver::SteerTowards(Vector2 target) {
+    const Vector2 position = Ground(_vehicle);
+    Vector2 toward = target - position;
     float length = Length(toward);
     Vector2 steer = length > 1e-4f ? toward / length : Vector2{0, 0};
     steer += FencePush(position);
     float steerLength = Length(steer);
     if (steerLength > 1.0f) steer = steer / steerLength;
     Joystick::SetAxes(steer.x, steer.y);
+}
+
+void AutoplayDriver::Resume() {
+    _bestDistance = std::numeric_limits<float>::max();
+    _framesWithoutProgress = 0;
 }

@@ -3,7 +3,8 @@
 // mowing the field in stripes. The stripes run along z, one cutter width apart, inside the field less a
 // margin, so the route keeps clear of the fences around it; a fence that still comes near (one inside the
 // field, or a corner cut short) pushes the steering away from itself. A waypoint the vehicle cannot reach
-// (it stops making progress) is skipped. Once the trailer is full the stick is let go and the driver is done.
+// (it stops making progress) is skipped. While the trailer is full the stick is let go and the driver is
+// done; the plan around it (AutoplayPlan) takes the vehicle to sell and brings it back.
 //
 // Feed it before every frame: Step() reads where the vehicle is and sets the axes for the coming frame.
 // Deterministic: the same scene and the same frames give the same axes.
@@ -41,10 +42,14 @@ public:
     // starting cutter size), a margin of the fence clearance inside the field's edge, and the field's fences.
     static AutoplayDriver ForField(const SceneBuilder& builder, const FieldContentPack& content);
 
-    // Sets the joystick axes for the next frame: towards the current waypoint, or zero once done.
+    // Sets the joystick axes for the next frame: towards the current waypoint, or zero while done.
     void Step();
+    // Sets the axes towards `target` (world x, z), pushed away from near fences, whatever the stripes say.
+    void SteerTowards(Vector2 target);
+    // Picks the stripes up again after a trip away: the waypoint it was heading for, with a fresh patience.
+    void Resume();
 
-    bool Done() const { return _done; } // the trailer has filled
+    bool Done() const { return _done; } // the trailer is full
     const std::vector<Vector2>& Waypoints() const { return _waypoints; }
     size_t CurrentWaypoint() const { return _next; }
 

@@ -1,7 +1,11 @@
 #include "app/AutoplayReport.h"
 
+#include "app/SalesTally.h"
+#include "economy/CoinsManager.h"
+#include "economy/CrystalsManager.h"
 #include "field/GrassLevel.h"
 #include "field/TileInfo.h"
+#include "foundation/ProgressStore.h"
 #include "game/FieldContentPack.h"
 #include "game/SceneBuilder.h"
 #include "trailer/PlayerTrailer.h"
@@ -10,7 +14,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-nlohmann::json AutoplayReport::Measure(const SceneBuilder& builder, const FieldContentPack& content) {
+nlohmann::json AutoplayReport::Measure(const SceneBuilder& builder, const FieldContentPack& content,
+                                       const SalesTally& sales) {
     std::array<int64_t, GRASS_LEVEL_COUNT> cut{};
     const ColorAndGrassInfo& zones = content.grass->ZoneColors();
     for (size_t i = 0; i < builder.Tiles().size(); ++i) {
@@ -36,5 +41,15 @@ nlohmann::json AutoplayReport::Measure(const SceneBuilder& builder, const FieldC
             {"cut_pixels_total", total},
             {"trailer_load", trailer.TotalGrassCount()},
             {"trailer_capacity", trailer.TrailerCapacity()},
-            {"trailer_full", trailer.IsFull()}};
+            {"trailer_full", trailer.IsFull()},
+            {"coins", builder.Coins()->CoinsCount()},
+            {"crystals", builder.Crystals()->CrystalsCount()},
+            {"upgrades",
+             {{"player_speed", ProgressStore::PlayerSpeedLvl()},
+              {"knife_power", ProgressStore::KnifePowerLvl()},
+              {"knife_size", ProgressStore::KnifeSizeLvl()},
+              {"trailer_capacity", ProgressStore::TrailerCapacityLvl()}}},
+            {"sales", sales.Sales()},
+            {"grass_units_sold", sales.UnitsSold()},
+            {"coins_earned", sales.CoinsEarned()}};
 }

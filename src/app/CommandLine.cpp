@@ -22,7 +22,9 @@ bool ParseFloat(const std::string& text, float& out) {
     return true;
 }
 
-ParseResult Fail(std::string message) { return ParseResult{std::nullopt, std::move(message)}; }
+ParseResult Fail(std::string message) {
+    return ParseResult{std::nullopt, std::move(message)};
+}
 
 } // namespace
 
@@ -59,6 +61,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
             if (auto bad = flag(options.headless)) return *bad;
         } else if (name == "--autoplay") {
             if (auto bad = flag(options.autoplay)) return *bad;
+        } else if (name == "--verbose") {
+            if (auto bad = flag(options.verbose)) return *bad;
         } else if (name == "--frames") {
             std::string text;
             if (!takeValue(text)) return Fail("option --frames needs a number of frames");
@@ -70,7 +74,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
             if (!ParseFloat(text, options.dt) || options.dt <= 0.0f || options.dt > 1.0f)
                 return Fail("bad value for --dt: '" + text + "' (expected seconds, above 0 and at most 1)");
         } else if (name == "--data-dir") {
-            if (!takeValue(options.dataDir) || options.dataDir.empty()) return Fail("option --data-dir needs a folder");
+            if (!takeValue(options.dataDir) || options.dataDir.empty())
+                return Fail("option --data-dir needs a folder");
         } else if (name == "--content") {
             if (!takeValue(options.contentDir) || options.contentDir.empty())
                 return Fail("option --content needs a folder");
@@ -82,8 +87,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
             if (!takeValue(text)) return Fail("option --size needs WIDTHxHEIGHT");
             size_t x = text.find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h) ||
-                w < 64 || h < 64 || w > 8192 || h > 8192)
+            if (x == std::string::npos || !ParseInt(text.substr(0, x), w) ||
+                !ParseInt(text.substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192)
                 return Fail("bad value for --size: '" + text + "' (expected WIDTHxHEIGHT, 64 to 8192 each)");
             options.width = w;
             options.height = h;
@@ -95,10 +100,12 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 std::string CommandLine::Usage(const std::string& program) {
-    return "usage: " + program + " [options]\n"
+    return "usage: " + program +
+           " [options]\n"
            "  --help              show this help and exit\n"
            "  --headless          run without a window and print a JSON report at exit\n"
            "  --autoplay          let the built-in driver steer\n"
+           "  --verbose           also print the debug lines (the driver's plan, for one)\n"
            "  --frames N          run N frames, then exit (headless default: 600)\n"
            "  --dt SECONDS        fixed time step per frame (default 1/60)\n"
            "  --data-dir DIR      saved progress and field masks (default $XDG_DATA_HOME/mowfield,\n"

@@ -8,14 +8,15 @@
 
 struct LaunchOptions {
     bool help = false;
-    bool headless = false;        // no window: run the frames and print the report
-    bool autoplay = false;        // the built-in driver steers through the joystick axes
-    int frames = -1;              // frames to run; -1 means until the window closes (headless: a default)
-    float dt = 1.0f / 60.0f;      // fixed time step, seconds
-    std::string dataDir;          // saved progress and tile masks; empty means the default folder
-    std::string contentDir;       // authored data; empty means the installed or source content/
-    std::string screenshot;       // PNG written from the last frame, empty for none
-    int width = 1280;             // window or screenshot size, pixels
+    bool headless = false;   // no window: run the frames and print the report
+    bool autoplay = false;   // the built-in driver steers through the joystick axes
+    bool verbose = false;    // debug lines are printed too
+    int frames = -1;         // frames to run; -1 means until the window closes (headless: a default)
+    float dt = 1.0f / 60.0f; // fixed time step, seconds
+    std::string dataDir;     // saved progress and tile masks; empty means the default folder
+    std::string contentDir;  // authored data; empty means the installed or source content/
+    std::string screenshot;  // PNG written from the last frame, empty for none
+    int width = 1280;        // window or screenshot size, pixels
     int height = 720;
 };
 

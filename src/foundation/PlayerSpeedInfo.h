@@ -19,4 +19,5 @@ public:
     float operator[](int lvl) const {
         return UpgradeRows::Find(_playerSpeeds, &PlayerSpeed::upgradeLevel, lvl, "PlayerSpeedInfo").speed;
     }
+    int PlayerSpeedsCount() const { return static_cast<int>(_playerSpeeds.size()); }
 };

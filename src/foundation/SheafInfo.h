@@ -22,6 +22,7 @@ struct Sheaf {
 class SheafInfo {
 public:
     std::vector<Sheaf> _sheafInfos; // one row per trailer capacity level, levels 0 to count - 1
+    int SheafInfosCount() const { return static_cast<int>(_sheafInfos.size()); }
 
     // A copy of the first row's look for `lvl`; throws std::out_of_range when no row carries it.
     Sheaf::SheafInfo operator[](int lvl) const {

@@ -21,6 +21,7 @@ struct TrailerCapacity {
 class TrailerCapacityInfo {
 public:
     std::vector<TrailerCapacity> _trailerInfos; // one row per level, levels 0 to count - 1
+    int TrailerInfosCount() const { return static_cast<int>(_trailerInfos.size()); }
 
     // A copy of the first row's capacity for `lvl`; throws std::out_of_range when no row carries it.
     TrailerCapacity::TrailerInfo operator[](int lvl) const {

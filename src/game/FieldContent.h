@@ -1,12 +1,13 @@
 #pragma once
 // One level's field as content/field.json authors it: a grid of square tiles centred on the world origin,
 // each with its own mask picture, a gather zone over it, fences around it, the ground beneath and where the
-// vehicle starts. Plain data, filled and checked by FieldContentLoader.
+// vehicle starts, and what the factory pays for its grass. Plain data, filled and checked by FieldContentLoader.
 //
 // Each tile's pictures are made at build time under its mask name: "<mask>.png" (the cut mask),
 // "<mask>_zones.png" and "<mask>_grass.png". The mask name is also the tile's saved file in the data folder,
 // so it is unique and a safe file name.
 
+#include "economy/GrassCostInfo.h"
 #include "platform/Math.h"
 
 #include <cstdint>
@@ -28,6 +29,7 @@ struct FieldContent {
 
     std::string level;           // the level's name (its saved-progress keys)
     std::string resistanceTable; // a table of content/grass.json
+    GrassCostInfo grassCost;     // coins per grass unit of each kind, all six kinds
     float tileSize = 8.0f;       // world units, one side
     int tilePixels = 128;        // pixels, one side of every tile picture
     int columns = 4;

@@ -1,7 +1,9 @@
 #include "game/FieldContentLoader.h"
 
+#include "game/BaseContentLoader.h"
 #include "game/ContentError.h"
 #include "game/ContentFile.h"
+#include "game/ContentReaders.h"
 #include "game/UpgradeTablesLoader.h"
 #include "platform/Files.h"
 #include "platform/ImageIO.h"
@@ -9,47 +11,12 @@
 #include <set>
 #include <utility>
 
+using namespace ContentReaders;
+
 namespace {
 
-Vector2 ReadVector2(const ContentNode& node, float min = std::numeric_limits<float>::lowest()) {
-    if (node.Size() != 2) node.Fail("expected two numbers [x, z]");
-    return {node.At(0).Float(min), node.At(1).Float(min)};
-}
-
-Vector3 ReadVector3(const ContentNode& node) {
-    if (node.Size() != 3) node.Fail("expected three numbers [x, y, z]");
-    return {node.At(0).Float(), node.At(1).Float(), node.At(2).Float()};
-}
-
-// A colour of channels 0..1: three (opaque) or four.
-Color ReadColor(const ContentNode& node) {
-    size_t n = node.Size();
-    if (n != 3 && n != 4) node.Fail("expected a colour [r, g, b] or [r, g, b, a], each 0..1");
-    float c[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < n; ++i) {
-        c[i] = node.At(i).Float(0.0f);
-        if (c[i] > 1.0f) node.At(i).Fail("expected a channel value 0..1");
-    }
-    return {c[0], c[1], c[2], c[3]};
-}
-
-float Positive(const ContentNode& node) {
-    float v = node.Float(0.0f);
-    if (!(v > 0.0f)) node.Fail("expected a number above 0");
-    return v;
-}
-
-std::string SafeName(const ContentNode& node) {
-    std::string name = node.String();
-    if (!Files::IsSafeFileName(name)) node.Fail("'" + name + "' is not a safe file name");
-    return name;
-}
-
-// Reads one picture the build made; `field` says which content field named it.
-std::shared_ptr<Texture> LoadPicture(const std::string& picturesFolder, const std::string& name,
-                                     const ContentNode& field, int side) {
-    std::string path = Files::Join(picturesFolder, name + ".png");
-    std::string where = path + " (" + field.Path() + " in " + field.File() + ")";
+// Reads the picture at `path`; `where` names it in messages. `side` > 0 asks for a square of that size.
+std::shared_ptr<Texture> ReadPicture(const std::string& path, const std::string& where, int side) {
     std::optional<std::vector<uint8_t>> bytes = Files::ReadAllBytes(path);
     if (!bytes) throw ContentError(where + ": cannot be read; the build makes it from the content");
     std::string problem;
@@ -62,6 +29,34 @@ std::shared_ptr<Texture> LoadPicture(const std::string& picturesFolder, const st
     return std::make_shared<Texture>(std::move(*picture));
 }
 
+// Reads one picture the build made; `field` says which content field named it.
+std::shared_ptr<Texture> LoadPicture(const std::string& picturesFolder, const std::string& name,
+                                     const ContentNode& field, int side) {
+    std::string path = Files::Join(picturesFolder, name + ".png");
+    return ReadPicture(path, path + " (" + field.Path() + " in " + field.File() + ")", side);
+}
+
+// The upgrade panel's stage pictures and the currency glyphs. The icons are named by upgrades.json, so a
+// missing one names its field there; the glyphs are the game's own.
+void LoadInterfacePictures(FieldContentPack& pack, const std::string& picturesFolder,
+                           const std::string& upgradesPath) {
+    const ContentFile upgrades = ContentFile::Load(upgradesPath, upgradesPath);
+    const ContentNode items = upgrades.Root()["items"];
+    for (const char* item : {"playerSpeed", "knifePower", "knifeSize", "trailerCapacity"}) {
+        const ContentNode icons = items[item]["icons"];
+        for (size_t i = 0; i < icons.Size(); ++i) {
+            const std::string name = icons.At(i).String();
+            if (pack.interfaceSprites.contains(name)) continue;
+            pack.interfaceSprites.emplace(
+                name, std::make_shared<Sprite>(name, LoadPicture(picturesFolder, name, icons.At(i), 0), 1.0f));
+        }
+    }
+    for (const char* glyph : {FieldContentPack::kCoinGlyph, FieldContentPack::kCrystalGlyph}) {
+        const std::string path = Files::Join(picturesFolder, std::string(glyph) + ".png");
+        pack.interfaceSprites.emplace(glyph, std::make_shared<Sprite>(glyph, ReadPicture(path, path, 0), 1.0f));
+    }
+}
+
 } // namespace
 
 FieldContent FieldContentLoader::ReadField(const ContentFile& file) {
@@ -70,6 +65,17 @@ FieldContent FieldContentLoader::ReadField(const ContentFile& file) {
     f.level = root["level"].String();
     if (f.level.empty()) root["level"].Fail("expected the level's name");
     f.resistanceTable = root["resistanceTable"].String();
+    f.grassCost.levelName = f.level;
+    const ContentNode prices = root["grassPrices"];
+    for (int k = 0; k < GRASS_LEVEL_COUNT; ++k) {
+        const auto kind = static_cast<GrassLevel>(k);
+        const ContentNode price = prices[std::string(GrassLevelName(kind))];
+        const float coins = price.Float(0.0f);
+        // A unit never pays more than a coin: the sale sums single-precision products, and a load of 150,000
+        // units at a coin each is as far as a trailer goes.
+        if (coins > 1.0f) price.Fail("expected coins per grass unit, 0..1");
+        f.grassCost.grassPrice.Add(kind, coins);
+    }
     f.tileSize = Positive(root["tileSize"]);
     f.tilePixels = root["tilePixels"].Int(8, 2048);
     f.columns = root["columns"].Int(1, 64);
@@ -217,6 +223,10 @@ std::unique_ptr<FieldContentPack> FieldContentLoader::Load(const std::string& co
         pack->bladeSprites.push_back(std::make_shared<Sprite>(
             name, LoadPicture(picturesFolder, name, stages.At(i)["sprite"], 0), 1.0f));
     }
+    const std::string basePath = Files::Join(contentFolder, "base.json");
+    pack->base = BaseContentLoader::Load(basePath, basePath);
+    LoadInterfacePictures(*pack, picturesFolder, upgradesPath);
+
     const std::string& particle = pack->vehicle.particleSprite;
     pack->particleSprite = std::make_shared<Sprite>(
         particle, LoadPicture(picturesFolder, particle, vehicleFile.Root()["effects"]["sprite"], 0), 0.15f);

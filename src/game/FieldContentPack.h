@@ -1,8 +1,9 @@
 #pragma once
 // Everything the field scene is built from, loaded and checked at start-up: the grass tables, the upgrade
-// tables, the field, the vehicle's settings and the pictures made at build time. Read-only while scenes
+// tables, the field, the vehicle's settings, the home base and the pictures made at build time. Read-only while scenes
 // built from it live (they share its pictures and point into its tables), so it outlives them.
 
+#include "game/BaseContent.h"
 #include "game/FieldContent.h"
 #include "game/GrassContentLoader.h"
 #include "game/UpgradeTables.h"
@@ -10,7 +11,9 @@
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class FieldContentPack {
@@ -28,6 +31,15 @@ public:
     std::vector<TilePictures> tilePictures;            // in field.tiles order
     std::vector<std::shared_ptr<Sprite>> bladeSprites; // in vehicle.bladeStages order
     std::shared_ptr<Sprite> particleSprite;
+    BaseContent base;
+    // The upgrade panel's stage pictures and the currency glyphs, by picture name.
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> interfaceSprites;
+
+    static constexpr const char* kCoinGlyph = "glyph_coin";
+    static constexpr const char* kCrystalGlyph = "glyph_crystal";
+
+    // The interface picture `name` (checked to exist when the content loaded).
+    const Sprite* InterfaceSprite(std::string_view name) const { return interfaceSprites.find(name)->second.get(); }
 
     // The level's resistance table (checked to exist when the content loaded).
     GrassResistanceInfo& ResistanceTable() { return grass->ResistanceTable(field.resistanceTable); }

@@ -11,6 +11,7 @@
 #include "foundation/SheafInfo.h"
 #include "foundation/TrailerCapacityInfo.h"
 #include "foundation/TrailerCapacityPriceInfo.h"
+#include "game/UpgradePanelContent.h"
 
 #include <vector>
 
@@ -25,4 +26,6 @@ struct UpgradeTables {
     KnifePowerPriceInfo knifePowerPrices;
     std::vector<KnifeSizePriceInfo> knifeSizePrices; // one per cutter power stage, in stage order
     TrailerCapacityPriceInfo trailerCapacityPrices;
+
+    UpgradePanelContent items; // how the panel shows each upgrade
 };

@@ -1,6 +1,7 @@
 #include "game/UpgradeTablesLoader.h"
 
 #include "game/ContentFile.h"
+#include "game/ContentReaders.h"
 
 #include <array>
 
@@ -42,14 +43,31 @@ std::vector<Row> ReadTable(const ContentNode& table, const char* levelField, Pla
     return rows;
 }
 
+// Row 0 is never charged. Every other row must cost at least one crystal: the crystal button shows whenever
+// coins fall short, so a crystal price of 0 would hand that upgrade out for nothing.
 std::vector<PriceInfo> ReadPrices(const ContentNode& table) {
     return ReadTable(table, "playerUpgradeLevel", &PriceInfo::playerUpgradeLevel, [](const ContentNode& row) {
         const ContentNode pair = row["pricePair"];
         PriceInfo price;
         price.pricePair.coinsCount = pair["coinsCount"].Int(0);
-        price.pricePair.crystalsCount = pair["crystalsCount"].Int(0);
+        const ContentNode crystals = pair["crystalsCount"];
+        price.pricePair.crystalsCount = crystals.Int(0);
+        if (price.pricePair.crystalsCount == 0 && row["playerUpgradeLevel"].Int() > 0)
+            crystals.Fail("expected at least 1 on a charged row: with 0 the upgrade is free whenever coins fall short");
         return price;
     });
+}
+
+UpgradePanelContent::Item ReadItem(const ContentNode& items, const char* name) {
+    const ContentNode node = items[name];
+    UpgradePanelContent::Item item;
+    item.title = node["title"].String();
+    if (item.title.empty()) node["title"].Fail("expected the row's title");
+    item.rowUpgradeCount = node["rowUpgradeCount"].Int(1, kHighestLevel + 1);
+    const ContentNode icons = node["icons"];
+    if (icons.Size() == 0) icons.Fail("expected at least one stage picture");
+    for (size_t i = 0; i < icons.Size(); ++i) item.icons.push_back(ContentReaders::SafeName(icons.At(i)));
+    return item;
 }
 
 // A stat table must answer every level that its upgrade can reach.
@@ -135,6 +153,12 @@ UpgradeTables UpgradeTablesLoader::Read(const ContentFile& file) {
     const int capacityCount = static_cast<int>(tables.trailerCapacities._trailerInfos.size());
     RequireCovers(root, "trailerCapacities", capacityCount, "trailerCapacityPrices",
                   tables.trailerCapacityPrices.PricesCount());
+    const ContentNode items = root["items"];
+    tables.items.playerSpeed = ReadItem(items, "playerSpeed");
+    tables.items.knifePower = ReadItem(items, "knifePower");
+    tables.items.knifeSize = ReadItem(items, "knifeSize");
+    tables.items.trailerCapacity = ReadItem(items, "trailerCapacity");
+
     RequireCovers(root, "sheafs", static_cast<int>(tables.sheafs._sheafInfos.size()), "trailerCapacities",
                   capacityCount);
     return tables;

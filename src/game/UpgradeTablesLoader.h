@@ -12,10 +12,14 @@
 //   "playerSpeedPrices", "knifePowerPrices", "trailerCapacityPrices":
 //                        { "playerUpgradeLevel": 0, "pricePair": { "coinsCount": 0, "crystalsCount": 0 } }
 //   "knifeSizePrices":   an array of such price tables, one per cutter power stage
+//   "items":             { "playerSpeed" | "knifePower" | "knifeSize" | "trailerCapacity":
+//                          { "title": "Speed", "rowUpgradeCount": 5, "icons": ["icon_speed", ...] } }
 //
 // Checks: every table holds exactly the levels 0 to count - 1, each once; every stat table covers every level
 // its price tables reach (the knife sizes the longest knife-size price table, the sheafs the trailer
-// capacities); values are in their ranges (radius and capacity at least 1, prices and counts not negative).
+// capacities); values are in their ranges (radius and capacity at least 1, prices and counts not negative, a
+// crystal price of at least 1 on every charged row); every item has a title, a `rowUpgradeCount` of at least
+// 1 and at least one stage picture with a safe name.
 
 #include "game/UpgradeTables.h"
 

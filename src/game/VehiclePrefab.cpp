@@ -121,7 +121,7 @@ std::shared_ptr<AnimationClip> SheafClip() {
     auto clip = std::make_shared<AnimationClip>(std::string(TrailerGrassAnimationHandler::NAME),
                                                 kSheafFrames / kClipFrameRate, kClipFrameRate);
     float length = clip->Length();
-    clip->AddTrack("Bed/Load")
+    clip->AddTrack("Bed/Box/Load")
         .ScaleKey(0, kLoadEmptyScale)
         .ScaleKey(length, kLoadFullScale)
         .PositionKey(0, {0, kLoadFloor + kLoadEmptyScale.y * 0.5f, 0})
@@ -139,7 +139,7 @@ std::shared_ptr<AnimationClip> UpgradeClip() {
 // The lamp on the trailer's front swells and pulses while the load is full.
 std::shared_ptr<AnimationClip> FullLampClip() {
     auto clip = std::make_shared<AnimationClip>("FullLamp", 0.8f, kClipFrameRate);
-    clip->AddTrack("Bed/Full lamp")
+    clip->AddTrack("Bed/Box/Full lamp")
         .ScaleKey(0, {0.16f, 0.16f, 0.16f})
         .ScaleKey(0.4f, {0.24f, 0.24f, 0.24f})
         .ScaleKey(0.8f, {0.16f, 0.16f, 0.16f});
@@ -148,7 +148,7 @@ std::shared_ptr<AnimationClip> FullLampClip() {
 
 std::shared_ptr<AnimationClip> LampOffClip() {
     auto clip = std::make_shared<AnimationClip>("LampOff", 0.0f, kClipFrameRate);
-    clip->AddTrack("Bed/Full lamp").ScaleKey(0, {0, 0, 0});
+    clip->AddTrack("Bed/Box/Full lamp").ScaleKey(0, {0, 0, 0});
     return clip;
 }
 
@@ -158,6 +158,7 @@ struct TrailerParts {
     TrailerUpgradeAnimation* upgrade;
     TrailerSheafAnimation* sheaf;
     Transform* load;
+    Transform* box;
 };
 
 TrailerParts BuildTrailer(Scene& scene, const FieldContentPack& content, Vector3 hitch, Quaternion heading) {
@@ -168,14 +169,16 @@ TrailerParts BuildTrailer(Scene& scene, const FieldContentPack& content, Vector3
 
     SceneObject& bed = scene.CreateObject("Bed", &root);
     bed.GetTransform().SetLocalPosition({0, 0, -1.25f});
-    Mesh(scene, bed, "Floor", "Box", {0, 0.38f, 0}, {1.12f, 0.12f, 1.32f}, kTrailerBlue);
-    Mesh(scene, bed, "Side L", "Box", {-0.56f, 0.6f, 0}, {0.06f, 0.36f, 1.32f}, kTrailerRim);
-    Mesh(scene, bed, "Side R", "Box", {0.56f, 0.6f, 0}, {0.06f, 0.36f, 1.32f}, kTrailerRim);
-    Mesh(scene, bed, "Front", "Box", {0, 0.6f, 0.66f}, {1.12f, 0.36f, 0.06f}, kTrailerRim);
-    Mesh(scene, bed, "Back", "Box", {0, 0.6f, -0.66f}, {1.12f, 0.36f, 0.06f}, kTrailerRim);
+    // The box tips about its rear edge at the factory; the wheels stay on the ground.
+    SceneObject& box = scene.CreateObject("Box", &bed);
+    Mesh(scene, box, "Floor", "Box", {0, 0.38f, 0}, {1.12f, 0.12f, 1.32f}, kTrailerBlue);
+    Mesh(scene, box, "Side L", "Box", {-0.56f, 0.6f, 0}, {0.06f, 0.36f, 1.32f}, kTrailerRim);
+    Mesh(scene, box, "Side R", "Box", {0.56f, 0.6f, 0}, {0.06f, 0.36f, 1.32f}, kTrailerRim);
+    Mesh(scene, box, "Front", "Box", {0, 0.6f, 0.66f}, {1.12f, 0.36f, 0.06f}, kTrailerRim);
+    Mesh(scene, box, "Back", "Box", {0, 0.6f, -0.66f}, {1.12f, 0.36f, 0.06f}, kTrailerRim);
     AddWheel(scene, bed, {-0.64f, 0.22f, 0}, 0.44f, 0.14f);
     AddWheel(scene, bed, {0.64f, 0.22f, 0}, 0.44f, 0.14f);
-    Mesh(scene, bed, "Full lamp", "Sphere", {0, 0.92f, 0.66f}, {0, 0, 0}, kLamp);
+    Mesh(scene, box, "Full lamp", "Sphere", {0, 0.92f, 0.66f}, {0, 0, 0}, kLamp);
 
     std::vector<SceneObject*> trails;
     for (float side : {-0.64f, 0.64f}) {
@@ -194,7 +197,7 @@ TrailerParts BuildTrailer(Scene& scene, const FieldContentPack& content, Vector3
     }
 
     // The load: its material takes the grass colours as "_Color"; it grows with the sheaf clip.
-    SceneObject& load = Mesh(scene, bed, "Load", "Box", {0, kLoadFloor + kLoadEmptyScale.y * 0.5f, 0},
+    SceneObject& load = Mesh(scene, box, "Load", "Box", {0, kLoadFloor + kLoadEmptyScale.y * 0.5f, 0},
                              kLoadEmptyScale, kLoadColor);
     ParticleSystem& particles = load.Add<ParticleSystem>();
     particles.playOnEnable = false;
@@ -228,7 +231,7 @@ TrailerParts BuildTrailer(Scene& scene, const FieldContentPack& content, Vector3
     colors._renderer = load.Get<MeshRenderer>();
     colors._animationHandler = &growth;
     colors._sheafInfo = &content.upgrades.sheafs;
-    return {&root, &colors, &upgrade, &sheaf, &load.GetTransform()};
+    return {&root, &colors, &upgrade, &sheaf, &load.GetTransform(), &box.GetTransform()};
 }
 
 } // namespace
@@ -290,6 +293,7 @@ VehiclePrefab::Parts VehiclePrefab::Build(Scene& scene, const FieldContentPack& 
     parts.vehicle = &vehicle;
     parts.trailer = trailer.root;
     parts.load = trailer.load;
+    parts.bed = trailer.box;
     parts.move = &move;
     parts.drawing = &drawing;
     parts.playerTrailer = &playerTrailer;

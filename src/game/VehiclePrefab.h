@@ -29,6 +29,7 @@ public:
         SceneObject* vehicle = nullptr; // the root, carrying the components above
         SceneObject* trailer = nullptr; // the trailer's root
         Transform* load = nullptr;      // the load, where the cut grass flies to
+        Transform* bed = nullptr;       // the trailer's box, which tips to unload
         PlayerMove* move = nullptr;
         PlayerDrawing* drawing = nullptr;
         PlayerTrailer* playerTrailer = nullptr;

@@ -5,6 +5,7 @@
 #include "field/TileInfo.h"
 #include "foundation/KnifeSizeInfo.h"
 #include "foundation/ProgressStore.h"
+#include "foundation/UpgradeRows.h"
 #include "levels/LevelManager.h"
 #include "mower/KnifeScaleHandler.h"
 #include "mower/PlayerMove.h"
@@ -52,7 +53,7 @@ void PlayerDrawing::OnDisable() {
 
 // The head takes its new size at once: a size change is never animated.
 void PlayerDrawing::Init(int level) {
-    const KnifeSize::KnifeInfo size = (*_knifeSizeInfo)[level];
+    const KnifeSize::KnifeInfo size = (*_knifeSizeInfo)[UpgradeRows::ClampLevel(level, _knifeSizeInfo->KnifeSizesCount())];
     _penRadius = size.knifeRadius;
     _knifeScaleHandler->SetCurrentScale(Vector3(size.knifeScale, size.knifeScale, size.knifeScale));
 }

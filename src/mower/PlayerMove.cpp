@@ -4,6 +4,7 @@
 #include "foundation/KnifePowerInfo.h"
 #include "foundation/PlayerSpeedInfo.h"
 #include "foundation/ProgressStore.h"
+#include "foundation/UpgradeRows.h"
 #include "levels/BridgeHandler.h"
 #include "levels/PlatformMoveBetweenLevels.h"
 #include "mower/KnifeBlades.h"
@@ -47,6 +48,7 @@ void PlayerMove::OnCreate() {
 
 void PlayerMove::OnEnable() {
     FactoryManager::OnTrailerUnloaded.Subscribe<&PlayerMove::OnTrailerUnloaded>(this);
+    FactoryManager::OnSaleRefused.Subscribe<&PlayerMove::EnableInput>(this);
     UIUpgradeView::OnUpgradeWindowDisabled.Subscribe<&PlayerMove::EnableInput>(this);
     UILevelSelectorView::OnLevelSelectorDisabled.Subscribe<&PlayerMove::EnableInput>(this);
     KnifePowerUpgradableItem::OnKnifePowerChanged.Subscribe<&PlayerMove::Init>(this);
@@ -57,6 +59,7 @@ void PlayerMove::OnEnable() {
 
 void PlayerMove::OnDisable() {
     FactoryManager::OnTrailerUnloaded.Unsubscribe<&PlayerMove::OnTrailerUnloaded>(this);
+    FactoryManager::OnSaleRefused.Unsubscribe<&PlayerMove::EnableInput>(this);
     UIUpgradeView::OnUpgradeWindowDisabled.Unsubscribe<&PlayerMove::EnableInput>(this);
     UILevelSelectorView::OnLevelSelectorDisabled.Unsubscribe<&PlayerMove::EnableInput>(this);
     KnifePowerUpgradableItem::OnKnifePowerChanged.Unsubscribe<&PlayerMove::Init>(this);
@@ -66,8 +69,8 @@ void PlayerMove::OnDisable() {
 }
 
 void PlayerMove::Init() {
-    _speed = (*_speedInfo)[ProgressStore::PlayerSpeedLvl()];
-    const int level = ProgressStore::KnifePowerLvl();
+    _speed = (*_speedInfo)[UpgradeRows::ClampLevel(ProgressStore::PlayerSpeedLvl(), _speedInfo->PlayerSpeedsCount())];
+    const int level = SavedPowerLevel();
     _playerPower = (*_knifePower)[level];
     _knifeBlades->SetCurrentBladeIndex(level);
 }
@@ -78,8 +81,13 @@ void PlayerMove::StartBooster() {
     _knifeBlades->SetCurrentBladeIndex(level);
 }
 
+// The saved power level held inside the power table (a damaged store can hold anything).
+int PlayerMove::SavedPowerLevel() const {
+    return UpgradeRows::ClampLevel(ProgressStore::KnifePowerLvl(), _knifePower->KnifePowersCount());
+}
+
 void PlayerMove::StopBooster() {
-    const int level = ProgressStore::KnifePowerLvl();
+    const int level = SavedPowerLevel();
     _playerPower = (*_knifePower)[level];
     _knifeBlades->SetCurrentBladeIndex(level);
 }

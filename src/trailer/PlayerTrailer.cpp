@@ -2,6 +2,7 @@
 
 #include "foundation/ProgressStore.h"
 #include "foundation/TrailerCapacityInfo.h"
+#include "foundation/UpgradeRows.h"
 #include "mower/KnifeRotator.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -39,7 +40,9 @@ void PlayerTrailer::Init() {
     }
     TrailerCapacity::TrailerInfo info;
     try {
-        info = (*_capacityInfo)[ProgressStore::TrailerCapacityLvl()];
+        // Held inside the table: a capacity of 0 would read as full for good.
+        info = (*_capacityInfo)[UpgradeRows::ClampLevel(ProgressStore::TrailerCapacityLvl(),
+                                                        _capacityInfo->TrailerInfosCount())];
     } catch (const std::out_of_range& error) {
         Log::Warning("PlayerTrailer", std::string(error.what()) + "; the capacity stays as it is");
         return;

@@ -1,6 +1,7 @@
 #include "trailer/TrailerGrassColors.h"
 
 #include "foundation/ProgressStore.h"
+#include "foundation/UpgradeRows.h"
 #include "foundation/SheafInfo.h"
 #include "platform/Log.h"
 #include "platform/Material.h"
@@ -26,7 +27,7 @@ void TrailerGrassColors::OnCreate() {
 }
 
 void TrailerGrassColors::Setup() {
-    const int level = ProgressStore::TrailerCapacityLvl();
+    const int level = UpgradeRows::ClampLevel(ProgressStore::TrailerCapacityLvl(), _sheafInfo->SheafInfosCount());
     try {
         const Sheaf::SheafInfo look = (*_sheafInfo)[level];
         _maxPixelsX = look.maxPixelsX;

@@ -14,6 +14,8 @@ class SceneObject;
 class UIBaseView : public Component {
 public:
     static constexpr const char* HIDE_TRIGGER = "Hide";
+    // The tag of the button that closes a panel: the keyboard's Escape presses it.
+    static constexpr const char* CLOSE_TAG = "Close";
 
     // Finds the animator on `_view`, if it has one. Derived views that override it call this first.
     void OnCreate() override;

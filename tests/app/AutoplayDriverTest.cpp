@@ -2,6 +2,7 @@
 #include "app/AutoplayDriver.h"
 
 #include "app/AutoplayReport.h"
+#include "app/SalesTally.h"
 #include "game/FieldContentLoader.h"
 #include "game/SceneBuilder.h"
 #include "mower/PlayerMove.h"
@@ -92,6 +93,7 @@ protected:
     Vector3 VehiclePosition() const { return _builder->Vehicle().vehicle->GetTransform().Position(); }
 
     TempDir _data;
+    SalesTally _sales;
     std::string _previousData;
     std::unique_ptr<FieldContentPack> _content;
     std::unique_ptr<Scene> _scene = std::make_unique<Scene>();
@@ -115,7 +117,7 @@ TEST_F(AutoplayFieldTest, MowsStripesInsideTheFences) {
         ASSERT_LT(std::fabs(p.z), inner - 0.5f) << "frame " << frame;
     }
     EXPECT_GE(_driver->CurrentWaypoint(), 6u) << "three stripes in thirty seconds";
-    nlohmann::json figures = AutoplayReport::Measure(*_builder, *_content);
+    nlohmann::json figures = AutoplayReport::Measure(*_builder, *_content, _sales);
     // Three stripes of about 29 units, cut about 0.7 units wide, at 256 pixels a square unit; paths, beds
     // and stones are no grass.
     EXPECT_GT(figures["cut_pixels_total"].get<int>(), 3 * 29 * 0.7 * 256 * 0.8);

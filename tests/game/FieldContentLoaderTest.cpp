@@ -143,6 +143,26 @@ const BadCase kBadCases[] = {
     {"FenceColourOutOfRange",
      [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["fences"][0]["color"][0] = 2; }); },
      {"field.json", "fences[0].color[0]"}},
+    {"PriceListWithoutAKind",
+     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["grassPrices"].erase("LVL_4"); }); },
+     {"field.json", "grassPrices.LVL_4", "missing"}},
+    {"NegativeGrassPrice",
+     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["grassPrices"]["LVL_2"] = -0.5; }); },
+     {"field.json", "grassPrices.LVL_2"}},
+    {"ParkingOutsideItsTrigger",
+     [](const ContentCopy& c) {
+         c.Edit("base.json", [](Json& j) { j["factory"]["parking"] = Json::array({30.0, 0.0}); });
+     },
+     {"base.json", "factory.parking", "inside the trigger"}},
+    {"StationOverFactory",
+     [](const ContentCopy& c) {
+         c.Edit("base.json", [](Json& j) { j["station"]["trigger"] = j["factory"]["trigger"];
+                                           j["station"]["parking"] = j["factory"]["parking"]; });
+     },
+     {"base.json", "station.trigger", "overlaps the factory's trigger"}},
+    {"MissingStageIcon",
+     [](const ContentCopy& c) { fs::remove(c.Pictures() + "/icon_power_3.png"); },
+     {"icon_power_3.png", "items.knifePower.icons[3]", "upgrades.json", "cannot be read"}},
     {"LoadTextureNarrowerThanASheafRow",
      [](const ContentCopy& c) {
          c.Edit("vehicle.json", [](Json& j) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,6 +15,10 @@ using nlohmann::json;
 
 json PriceRow(int level, int coins) {
     return {{"playerUpgradeLevel", level}, {"pricePair", {{"coinsCount", coins}, {"crystalsCount", 1}}}};
+}
+
+json Item(const char* title, int rowUpgradeCount, std::vector<std::string> icons) {
+    return {{"title", title}, {"rowUpgradeCount", rowUpgradeCount}, {"icons", icons}};
 }
 
 // The smallest complete file: every table with levels 0 to 2, the rows of the stat tables out of order.
@@ -57,6 +62,11 @@ json SmallFile() {
         {"knifePowerPrices", prices},
         {"knifeSizePrices", json::array({prices, json::array({PriceRow(0, 0), PriceRow(1, 90)})})},
         {"trailerCapacityPrices", prices},
+        {"items",
+         {{"playerSpeed", Item("Speed", 5, {"icon_speed"})},
+          {"knifePower", Item("Cutter power", 5, {"icon_power_0", "icon_power_1"})},
+          {"knifeSize", Item("Cutter size", 5, {"icon_size_0"})},
+          {"trailerCapacity", Item("Trailer", 1, {"icon_capacity"})}}},
     };
 }
 
@@ -82,6 +92,10 @@ TEST(UpgradeTablesLoader, FillsEveryTable) {
     ASSERT_EQ(tables.knifeSizePrices.size(), 2u);
     EXPECT_EQ(tables.knifeSizePrices[1][1].coinsCount, 90);
     EXPECT_EQ(tables.trailerCapacityPrices[2].coinsCount, 80);
+    EXPECT_EQ(tables.items.knifePower.title, "Cutter power");
+    EXPECT_EQ(tables.items.knifePower.rowUpgradeCount, 5);
+    EXPECT_EQ(tables.items.knifePower.icons, (std::vector<std::string>{"icon_power_0", "icon_power_1"}));
+    EXPECT_EQ(tables.items.trailerCapacity.rowUpgradeCount, 1);
 }
 
 TEST(UpgradeTablesLoader, StopsAtTheFirstBrokenFieldNamingIt) {
@@ -117,6 +131,16 @@ TEST(UpgradeTablesLoader, StopsAtTheFirstBrokenFieldNamingIt) {
                  json::array({PriceRow(0, 0), PriceRow(1, 1), PriceRow(2, 1), PriceRow(3, 1)});
          },
          "knifeSizes: holds the levels 0 to 2 but knifeSizePrices[1] reaches level 3"},
+        {[](json& f) { f["knifePowerPrices"][2]["pricePair"]["crystalsCount"] = 0; },
+         "knifePowerPrices[2].pricePair.crystalsCount: expected at least 1 on a charged row: with 0 the upgrade "
+         "is free whenever coins fall short"},
+        {[](json& f) { f["items"].erase("knifeSize"); }, "items.knifeSize: missing"},
+        {[](json& f) { f["items"]["playerSpeed"]["rowUpgradeCount"] = 0; },
+         "items.playerSpeed.rowUpgradeCount: expected a whole number from 1 to 31"},
+        {[](json& f) { f["items"]["knifePower"]["icons"] = json::array(); },
+         "items.knifePower.icons: expected at least one stage picture"},
+        {[](json& f) { f["items"]["knifeSize"]["icons"][0] = "../x"; },
+         "items.knifeSize.icons[0]: '../x' is not a safe file name"},
         {[](json& f) { f["sheafs"].erase(2); },
          "sheafs: holds the levels 0 to 1 but trailerCapacities reaches level 2"},
     };

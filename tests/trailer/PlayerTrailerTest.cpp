@@ -59,21 +59,21 @@ TEST_F(PlayerTrailerTest, CapacitySetUpFollowsTheSavedLevelAndAnnouncesTenthsTru
     EXPECT_EQ(events.capacities, (std::vector<int>{5, 50, 1, 5}));
 }
 
-TEST_F(PlayerTrailerTest, LevelWithoutARowChangesNothingAndRaisesNothing) {
+// A damaged store can hold any level: the trailer takes the nearest row, so it never ends with no capacity
+// (which would read as full for good).
+TEST_F(PlayerTrailerTest, SavedLevelOutsideTheTableTakesTheNearestRow) {
     TrailerEvents events;
-    TrailerRig rig = MakeRig();
-    ProgressStore::SaveTrailerCapacityLvl(1);
-    TrailerCapacityUpgradableItem::OnTrailerCapacityChanged.Raise();
-    ASSERT_EQ(events.capacities.size(), 2u);
-
-    WarningLog log;
-    ProgressStore::SaveTrailerCapacityLvl(9);
-    TrailerCapacityUpgradableItem::OnTrailerCapacityChanged.Raise();
-    EXPECT_EQ(rig.trailer->TrailerCapacity(), 505);
-    EXPECT_EQ(rig.upgrade->UpgradeFrame(), 2);
-    EXPECT_EQ(events.capacities.size(), 2u);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("level 9"), std::string::npos) << log.lines[0];
+    TrailerRig rig(MakeCapacityTable({{50, 0}, {505, 2}}), MakeSheafTable(kLooks));
+    struct Case {
+        int level, capacity, frame;
+    } cases[] = {{999, 505, 2}, {-1, 50, 0}, {2, 505, 2}};
+    for (const Case& c : cases) {
+        ProgressStore::SaveTrailerCapacityLvl(c.level);
+        TrailerCapacityUpgradableItem::OnTrailerCapacityChanged.Raise();
+        EXPECT_EQ(rig.trailer->TrailerCapacity(), c.capacity) << "level " << c.level;
+        EXPECT_EQ(rig.upgrade->UpgradeFrame(), c.frame) << "level " << c.level;
+    }
+    EXPECT_EQ(events.capacities.size(), 4u) << "the start and every set-up announce";
 }
 
 TEST_F(PlayerTrailerTest, UnitThatFillsTheTrailerStopsTheCutterAndAnnouncesItOnce) {

@@ -146,16 +146,10 @@ TEST_F(TrailerGrassColorsTest, ResetRestartsAtTheOriginAndLeavesOldPixelsUntilOv
     EXPECT_EQ(load.growth.CurrentFrame(), 1);
 }
 
-TEST_F(TrailerGrassColorsTest, SavedLevelWithoutASheafRowKeepsTheDefaultLook) {
+TEST_F(TrailerGrassColorsTest, SavedLevelPastTheSheafTableTakesItsLastRow) {
     ProgressStore::SaveTrailerCapacityLvl(4);
-    WarningLog log;
-    Load load(MakeSheafTable({{60, 20, 0.5f, 0.25f}}), 256, 100);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("level 4"), std::string::npos) << log.lines[0];
-    EXPECT_EQ(load.colors->MaxPixelsX(), 100);
-    EXPECT_EQ(load.growth.Speed(), 1.0f);
-    EXPECT_EQ(load.particles->ParticlesMaxCount(), 300);
-    EXPECT_EQ(load.system.Capacity(), 300);
-    load.Add(101);
-    EXPECT_EQ(load.Pixel(0, 1), UnitColor(100));
+    Load load(MakeSheafTable({{60, 20, 0.5f, 0.25f}, {80, 30, 0.6f, 0.5f}}), 256, 100);
+    EXPECT_EQ(load.colors->MaxPixelsX(), 30);
+    EXPECT_EQ(load.growth.Speed(), 0.5f);
+    EXPECT_EQ(load.particles->ParticlesMaxCount(), 80);
 }
