@@ -59,28 +59,40 @@ public:
     std::unique_ptr<SceneBuilder> builder;
 };
 
-void BM_SaleFrame(benchmark::State& state) {
-    GameScene game;
+// A load of every kind, handed over as the unloading point hands it at parking, and the unloading started.
+void StartUnloading(GameScene& game) {
     PlayerTrailer& trailer = *game.builder->Vehicle().playerTrailer;
     const FactoryPrefab::Parts& factory = game.builder->Base().factory;
+    for (int i = 0; i < 3000; ++i)
+        trailer.AddGrass(static_cast<GrassLevel>(i % GRASS_LEVEL_COUNT), Color(0.4f, 0.7f, 0.2f));
+    factory.manager->SetCollectedGrass(trailer.GrassTypes());
+    factory.animator->SetTrigger("Collect");
+}
+
+void BM_SaleFrame(benchmark::State& state) {
+    GameScene game;
+    const PlayerTrailer& trailer = *game.builder->Vehicle().playerTrailer;
+    // How many frames an unloading lasts, counted once: the sale is in the last of them.
+    StartUnloading(game);
+    int frames = 0;
+    while (trailer.HasGrass() && frames < 100'000) {
+        game.scene->Step(kDt);
+        ++frames;
+    }
     uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // A load of every kind, as the unloading point hands it over at parking; then the animation runs
-        // to its last frame.
         BackgroundWriter::Shared().Flush();
-        for (int i = 0; i < 3000; ++i)
-            trailer.AddGrass(static_cast<GrassLevel>(i % GRASS_LEVEL_COUNT), Color(0.4f, 0.7f, 0.2f));
-        factory.manager->SetCollectedGrass(trailer.GrassTypes());
-        factory.animator->SetTrigger("Collect");
-        game.scene->Step(kDt);
-        while (factory.animator->NormalizedTime() + kDt / game.content->base.factory.unloadSeconds < 0.999f)
-            game.scene->Step(kDt);
+        StartUnloading(game);
+        for (int i = 1; i < frames; ++i) game.scene->Step(kDt);
         state.ResumeTiming();
         const uint64_t before = AllocationCounter::ThisThreadCount();
         game.scene->Step(kDt); // the unloading ends: the sale
         allocations += AllocationCounter::ThisThreadCount() - before;
-        if (trailer.HasGrass()) state.SkipWithError("the sale did not happen in the measured frame");
+        if (trailer.HasGrass()) {
+            state.SkipWithError("the sale did not happen in the measured frame");
+            break;
+        }
     }
     state.counters["allocs_per_iter"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
@@ -94,7 +106,8 @@ void BM_UpgradePanelFrame(benchmark::State& state) {
     game.scene->Step(kDt);
     if (!panel.upgradeView->IsOpen()) state.SkipWithError("the panel did not open");
     int balance = 0;
-    for (int i = 0; i < 8; ++i) { // the label and price buffers grow to their size
+    // Long enough for the label buffers, the counters' routines in flight and their recycled frames to grow.
+    for (int i = 0; i < 240; ++i) {
         CoinsManager::OnCoinsCountChanged.Raise(balance += 137);
         for (UpgradableItem* item : panel.items) item->UpdateView();
         game.scene->Step(kDt);

@@ -4,13 +4,15 @@
 #include "economy/FactoryUnloadEffects.h"
 #include "economy/FactoryUnloadHandler.h"
 #include "economy/FactoryUnloadingPoint.h"
+#include "game/BaseZone.h"
 #include "game/FieldPrefab.h"
 #include "platform/Animation.h"
 #include "platform/Particles.h"
-#include "platform/Physics.h"
 #include "platform/Runtime.h"
 
 #include <cmath>
+
+using BaseZone::Ground;
 
 namespace {
 
@@ -24,10 +26,6 @@ constexpr Color kBelt{0.18f, 0.18f, 0.2f, 1};
 constexpr Color kGold{1.0f, 0.8f, 0.2f, 1};
 constexpr Color kPouredGrass{0.42f, 0.72f, 0.24f, 1};
 constexpr int kCoins = 14;
-
-Vector3 Ground(Vector2 p, float y = 0.0f) {
-    return {p.x, y, p.y};
-}
 
 // The shed, its roof and chimney, the hopper east of the parking point and the belt from it into the shed.
 void BuildLooks(Scene& scene, SceneObject& factory, const BaseContent::Factory& content) {
@@ -76,15 +74,8 @@ Animator& BuildAnimation(SceneObject& factory, const BaseContent::Factory& conte
 } // namespace
 
 FactoryPrefab::Parts FactoryPrefab::Build(Scene& scene, const BaseContent::Factory& content, SceneObject* parent) {
-    SceneObject& factory = scene.CreateObject("Factory", parent);
-    factory.GetTransform().SetPosition(Ground(content.trigger.center));
-    BoxCollider& trigger = factory.Add<BoxCollider>();
-    trigger.isTrigger = true;
-    trigger.size = {content.trigger.size.x, 2.0f, content.trigger.size.y};
-    trigger.center = {0, 1.0f, 0};
-
-    SceneObject& parking = scene.CreateObject("Parking", &factory);
-    parking.GetTransform().SetPosition(Ground(content.parking));
+    const BaseZone::Parts zone = BaseZone::Build(scene, "Factory", content.trigger, content.parking, parent);
+    SceneObject& factory = *zone.zone;
 
     Parts parts;
     parts.factory = &factory;
@@ -93,7 +84,7 @@ FactoryPrefab::Parts FactoryPrefab::Build(Scene& scene, const BaseContent::Facto
     parts.unloadHandler->_animator = parts.animator;
     parts.manager = &factory.Add<FactoryManager>();
     parts.unloadingPoint = &factory.Add<FactoryUnloadingPoint>();
-    parts.unloadingPoint->_targetPoint = &parking.GetTransform();
+    parts.unloadingPoint->_targetPoint = zone.parking;
     BuildLooks(scene, factory, content);
 
     SceneObject& pour = scene.CreateObject("Poured grass", &factory);

@@ -1,7 +1,9 @@
 #include "game/PanelWidgets.h"
 
+#include "platform/Animation.h"
 #include "platform/Image.h"
 #include "platform/Runtime.h"
+#include "ui/AutoDisabler.h"
 
 namespace PanelWidgets {
 
@@ -21,6 +23,16 @@ Image& AddImage(Scene& scene, SceneObject& parent, const char* name, const Sprit
     image.Place(anchor, position, size, pivot);
     image.sprite = sprite;
     return image;
+}
+
+Animator& AddHideAnimation(SceneObject& view, float hideSeconds) {
+    Animator& animator = view.Add<Animator>();
+    const int shown = animator.AddState(kShownState, 0.0f);
+    const int hiding = animator.AddState(kHidingState, hideSeconds);
+    animator.AddTriggerTransition(shown, hiding, UIBaseView::HIDE_TRIGGER);
+    animator.AddExitTransition(hiding, shown);
+    animator.AddBehaviour<AutoDisabler>(hiding);
+    return animator;
 }
 
 } // namespace PanelWidgets

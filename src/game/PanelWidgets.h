@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "ui/UIBaseView.h"
 
+class Animator;
 class Image;
 class Scene;
 class SceneObject;
@@ -29,5 +30,11 @@ Text& AddText(Scene& scene, SceneObject& parent, const char* name, Vector2 ancho
 // A picture (or, without a sprite, a plain white rectangle) on a new child `name` of `parent`.
 Image& AddImage(Scene& scene, SceneObject& parent, const char* name, const Sprite* sprite, Vector2 anchor,
                 Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f});
+
+// A view's show and hide: "Shown" is the default state, the "Hide" trigger leads to "Hiding", which lasts
+// `hideSeconds` and carries the AutoDisabler that switches the view off as it is left.
+inline constexpr const char* kShownState = "Shown";
+inline constexpr const char* kHidingState = "Hiding";
+Animator& AddHideAnimation(SceneObject& view, float hideSeconds);
 
 } // namespace PanelWidgets

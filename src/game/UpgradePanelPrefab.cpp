@@ -2,10 +2,8 @@
 
 #include "game/FieldContentPack.h"
 #include "game/PanelWidgets.h"
-#include "platform/Animation.h"
 #include "platform/Runtime.h"
 #include "platform/Widgets.h"
-#include "ui/AutoDisabler.h"
 #include "upgrades/KnifePowerUpgradableItem.h"
 #include "upgrades/KnifeSizeUpgradableItem.h"
 #include "upgrades/PlayerSpeedUpgradableItem.h"
@@ -79,16 +77,6 @@ SceneObject& BuildRow(Scene& scene, const FieldContentPack& content, int index,
     return row;
 }
 
-// Shown at once; hidden through a short state whose end switches the view off.
-void BuildHideAnimation(SceneObject& view) {
-    Animator& animator = view.Add<Animator>();
-    const int shown = animator.AddState(UpgradePanelPrefab::kShownState, 0.0f);
-    const int hiding = animator.AddState(UpgradePanelPrefab::kHidingState, UpgradePanelPrefab::kHideSeconds);
-    animator.AddTriggerTransition(shown, hiding, UIBaseView::HIDE_TRIGGER);
-    animator.AddExitTransition(hiding, shown);
-    animator.AddBehaviour<AutoDisabler>(hiding);
-}
-
 } // namespace
 
 UpgradePanelPrefab::Parts UpgradePanelPrefab::Build(Scene& scene, const FieldContentPack& content,
@@ -138,7 +126,7 @@ UpgradePanelPrefab::Parts UpgradePanelPrefab::Build(Scene& scene, const FieldCon
         .SetText("X");
     close.AddListener([&upgradeView] { upgradeView.DisableView(); });
 
-    BuildHideAnimation(view);
+    PanelWidgets::AddHideAnimation(view, kHideSeconds);
     view.SetActive(false);
     parts.panel = &panel;
     parts.view = &view;

@@ -18,8 +18,6 @@ class UpgradableItem;
 
 class UpgradePanelPrefab {
 public:
-    static constexpr const char* kShownState = "Shown";
-    static constexpr const char* kHidingState = "Hiding";
     static constexpr float kHideSeconds = 0.15f;
 
     struct Parts {

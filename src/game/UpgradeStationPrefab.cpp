@@ -1,9 +1,11 @@
 #include "game/UpgradeStationPrefab.h"
 
+#include "game/BaseZone.h"
 #include "game/FieldPrefab.h"
-#include "platform/Physics.h"
 #include "platform/Runtime.h"
 #include "upgrades/UpgradeZone.h"
+
+using BaseZone::Ground;
 
 namespace {
 
@@ -13,10 +15,6 @@ constexpr Color kWall{0.82f, 0.88f, 0.94f, 1};
 constexpr Color kRoof{0.2f, 0.42f, 0.75f, 1};
 constexpr Color kSign{1.0f, 0.72f, 0.18f, 1};
 constexpr Color kWrench{0.3f, 0.32f, 0.36f, 1};
-
-Vector3 Ground(Vector2 p, float y = 0.0f) {
-    return {p.x, y, p.y};
-}
 
 // An open-fronted garage facing the pad, and above it a sign with a wrench on it.
 void BuildLooks(Scene& scene, SceneObject& station, const BaseContent::Station& content) {
@@ -55,17 +53,10 @@ void BuildLooks(Scene& scene, SceneObject& station, const BaseContent::Station& 
 
 UpgradeStationPrefab::Parts UpgradeStationPrefab::Build(Scene& scene, const BaseContent::Station& content,
                                                         SceneObject* parent) {
-    SceneObject& station = scene.CreateObject("Upgrade station", parent);
-    station.GetTransform().SetPosition(Ground(content.trigger.center));
-    BoxCollider& trigger = station.Add<BoxCollider>();
-    trigger.isTrigger = true;
-    trigger.size = {content.trigger.size.x, 2.0f, content.trigger.size.y};
-    trigger.center = {0, 1.0f, 0};
-
-    SceneObject& parking = scene.CreateObject("Parking", &station);
-    parking.GetTransform().SetPosition(Ground(content.parking));
+    const BaseZone::Parts parts = BaseZone::Build(scene, "Upgrade station", content.trigger, content.parking, parent);
+    SceneObject& station = *parts.zone;
     UpgradeZone& zone = station.Add<UpgradeZone>();
-    zone._targetPoint = &parking.GetTransform();
+    zone._targetPoint = parts.parking;
     BuildLooks(scene, station, content);
     return {&station, &zone};
 }

@@ -21,6 +21,7 @@
 // in the lambda object, not in the frame).
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -61,6 +62,12 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { exception = std::current_exception(); }
+
+        // Frames come from a recycling pool (main thread only, as routines are): once a routine of a size has
+        // run and ended, starting another of that size allocates nothing. Sanitized builds use the heap
+        // directly, so a frame used after it ended is still caught.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Routine() = default;

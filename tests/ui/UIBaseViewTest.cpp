@@ -2,7 +2,7 @@
 
 #include "platform/Animation.h"
 #include "platform/Runtime.h"
-#include "ui/AutoDisabler.h"
+#include "support/ViewRig.h"
 
 #include <gtest/gtest.h>
 
@@ -14,27 +14,7 @@ public:
     void OnDisable() override {}
 };
 
-// A panel object `view` below a holder that stays active, with the view component on the holder.
-struct Panel {
-    Scene scene;
-    SceneObject& holder = scene.CreateObject("Holder");
-    SceneObject& view = scene.CreateObject("View", &holder);
-    TestView& panel = holder.Add<TestView>();
-    Animator* animator = nullptr;
-
-    explicit Panel(bool animated) {
-        panel._view = &view;
-        if (animated) {
-            animator = &view.Add<Animator>();
-            const int shown = animator->AddState("Shown", 1.0f, true);
-            const int hiding = animator->AddState("Hiding", 0.5f);
-            animator->AddTriggerTransition(shown, hiding, "Hide");
-            animator->AddExitTransition(hiding, shown);
-            animator->AddBehaviour<AutoDisabler>(hiding);
-        }
-        scene.Wake();
-    }
-};
+using Panel = ViewRig<TestView>;
 
 TEST(UIBaseViewTest, WithoutAnAnimatorDisableViewHidesAtOnceAndEnableViewShows) {
     Panel p(false);

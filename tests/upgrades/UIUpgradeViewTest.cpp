@@ -2,7 +2,7 @@
 
 #include "platform/Animation.h"
 #include "platform/Runtime.h"
-#include "ui/AutoDisabler.h"
+#include "support/ViewRig.h"
 #include "upgrades/UpgradeZone.h"
 
 #include <gtest/gtest.h>
@@ -16,27 +16,9 @@ struct ClosedCount {
     void On() { ++count; }
 };
 
-// The panel's view, hidden, below a canvas that stays active and carries the panel component.
-struct UpgradePanel {
-    Scene scene;
-    SceneObject& canvas = scene.CreateObject("Canvas");
-    SceneObject& view = scene.CreateObject("View", &canvas);
-    UIUpgradeView& panel = canvas.Add<UIUpgradeView>();
-    Animator* animator = nullptr;
-
-    explicit UpgradePanel(bool animated) {
-        panel._view = &view;
-        if (animated) {
-            animator = &view.Add<Animator>();
-            const int shown = animator->AddState("Shown", 1.0f, true);
-            const int hiding = animator->AddState("Hiding", 0.5f);
-            animator->AddTriggerTransition(shown, hiding, "Hide");
-            animator->AddExitTransition(hiding, shown);
-            animator->AddBehaviour<AutoDisabler>(hiding);
-        }
-        view.SetActive(false);
-        scene.Wake();
-    }
+// The panel's view, hidden, below a holder that stays active and carries the panel component.
+struct UpgradePanel : ViewRig<UIUpgradeView> {
+    explicit UpgradePanel(bool animated) : ViewRig(animated, false) {}
 };
 
 } // namespace

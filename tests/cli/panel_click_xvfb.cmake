@@ -1,0 +1,13 @@
+# The upgrade panel clicked with SDL mouse events in a visible window under a virtual X server: the test of
+# the suite that does it, run on a real X display instead of the offscreen driver.
+find_program(XVFB_RUN xvfb-run REQUIRED)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=SDL_VIDEODRIVER --unset=WAYLAND_DISPLAY
+                        ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
+                        ${MOWFIELD_TESTS} --gtest_filter=WindowPanelClickTest.*
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "panel clicks under Xvfb: exit ${rc}\n${out}\n${err}")
+endif()
+if(NOT out MATCHES "\\[  PASSED  \\] 1 test")
+  message(FATAL_ERROR "expected the one panel click test to pass, got:\n${out}")
+endif()
