@@ -5,7 +5,7 @@
 // cut_per_frame: grass pixels cut and loaded per measured frame.
 // Reports microseconds per frame and allocs_per_iter, which must be 0.
 #include "AllocationCounter.h"
-#include "app/AutoplayDriver.h"
+#include "app/AutoplayPlan.h"
 #include "game/FieldContentLoader.h"
 #include "game/SceneBuilder.h"
 #include "platform/Files.h"
@@ -33,16 +33,21 @@ void BM_HeadlessFrame(benchmark::State& state) {
         Scene scene;
         SceneBuilder builder(scene, *content);
         builder.Build();
-        AutoplayDriver driver = AutoplayDriver::ForField(builder, *content);
         constexpr float kDt = 1.0f / 60.0f;
+        // The start's journey, then the plan drives in through the gate and begins the stripes.
+        AutoplayPlan plan(builder, *content);
+        for (int i = 0; i < 2400 && plan.CurrentPhase() != AutoplayPlan::Phase::Mow; ++i) {
+            plan.Step();
+            scene.Step(kDt);
+        }
         for (int i = 0; i < 120; ++i) {
-            driver.Step();
+            plan.Step();
             scene.Step(kDt);
         }
         const int loadBefore = builder.Vehicle().playerTrailer->TotalGrassCount();
         AllocationCounter::Scope allocs(state);
         for (auto _ : state) {
-            driver.Step();
+            plan.Step();
             scene.Step(kDt);
         }
         allocs.Report();

@@ -4,6 +4,7 @@
 #include "app/AutoplayReport.h"
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
+#include "app/LevelTally.h"
 #include "app/SalesTally.h"
 #include "app/WindowRunner.h"
 #include "game/ContentError.h"
@@ -109,7 +110,9 @@ int App::Run(const std::string& program, const std::vector<std::string>& args) {
         SalesTally sales;
         Scene scene;
         SceneBuilder builder(scene, *content);
-        builder.Build();
+        builder.Build(options.debug);
+        if (window) window->SetDebugPanel(builder.DebugPanel());
+        LevelTally levels(builder, options.dt);
         // The driver steers after each frame's physics step and before the vehicle reads the stick, in the
         // window as headless.
         std::optional<AutoplayPlan> plan;
@@ -126,7 +129,7 @@ int App::Run(const std::string& program, const std::vector<std::string>& args) {
                 stats.EndFrame();
             }
         }
-        figures = AutoplayReport::Measure(builder, *content, sales);
+        figures = AutoplayReport::Measure(builder, *content, sales, levels);
     }
     // Leaving waits for the field's mask saves still on their way to disk.
     BackgroundWriter::Shared().Flush();

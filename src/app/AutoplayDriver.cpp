@@ -33,18 +33,21 @@ AutoplayDriver::AutoplayDriver(Settings settings, std::vector<Box> fences, const
     _bestDistance = std::numeric_limits<float>::max();
 }
 
-AutoplayDriver AutoplayDriver::ForField(const SceneBuilder& builder, const FieldContentPack& content) {
-    const FieldContent& field = content.field;
+AutoplayDriver AutoplayDriver::ForLevel(const SceneBuilder& builder, const FieldContentPack& content, size_t level) {
+    const FieldContent& field = content.levels[level].field;
+    const Vector3 origin3 = builder.Levels()[level].level->GetTransform().Position();
+    const Vector2 origin{origin3.x, origin3.z};
+    const Vector3 center = field.Center();
     Settings settings;
     // Stripes overlap a little, so no thin line of grass stands between two of them.
     float cutWidth =
         2.0f * static_cast<float>(builder.Vehicle().drawing->PenRadius()) / field.PixelsPerUnit();
     settings.laneSpacing = cutWidth * 0.85f;
     float margin = settings.fenceClearance;
-    settings.areaMin = {-field.Width() * 0.5f + margin, -field.Depth() * 0.5f + margin};
-    settings.areaMax = {field.Width() * 0.5f - margin, field.Depth() * 0.5f - margin};
+    settings.areaMin = origin + Vector2{-field.Width() * 0.5f + margin, center.z - field.Depth() * 0.5f + margin};
+    settings.areaMax = origin + Vector2{field.Width() * 0.5f - margin, center.z + field.Depth() * 0.5f - margin};
     std::vector<Box> fences;
-    for (const FieldContent::Fence& fence : field.fences) fences.push_back({fence.center, fence.size});
+    for (const FieldContent::Fence& fence : field.fences) fences.push_back({origin + fence.center, fence.size});
     return AutoplayDriver(settings, std::move(fences), builder.Vehicle().vehicle->GetTransform(),
                           *builder.Vehicle().playerTrailer);
 }

@@ -11,6 +11,8 @@
 
 #include "platform/Math.h"
 
+#include <cstddef>
+
 #include <vector>
 
 class FieldContentPack;
@@ -38,9 +40,10 @@ public:
     AutoplayDriver(Settings settings, std::vector<Box> fences, const Transform& vehicle,
                    const PlayerTrailer& trailer);
 
-    // The driver for the field a SceneBuilder made: stripes over the field one cut width apart (from the
-    // starting cutter size), a margin of the fence clearance inside the field's edge, and the field's fences.
-    static AutoplayDriver ForField(const SceneBuilder& builder, const FieldContentPack& content);
+    // The driver for level `level` of the roster where it stands now: stripes over its field one cut width
+    // apart (from the cutter size of the moment), a margin of the fence clearance inside the field's edge, and
+    // the level's fences.
+    static AutoplayDriver ForLevel(const SceneBuilder& builder, const FieldContentPack& content, size_t level);
 
     // Sets the joystick axes for the next frame: towards the current waypoint, or zero while done.
     void Step();

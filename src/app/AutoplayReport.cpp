@@ -1,5 +1,6 @@
 #include "app/AutoplayReport.h"
 
+#include "app/LevelTally.h"
 #include "app/SalesTally.h"
 #include "economy/CoinsManager.h"
 #include "economy/CrystalsManager.h"
@@ -11,23 +12,27 @@
 #include "trailer/PlayerTrailer.h"
 
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
 nlohmann::json AutoplayReport::Measure(const SceneBuilder& builder, const FieldContentPack& content,
-                                       const SalesTally& sales) {
+                                       const SalesTally& sales, const LevelTally& tally) {
     std::array<int64_t, GRASS_LEVEL_COUNT> cut{};
     const ColorAndGrassInfo& zones = content.grass->ZoneColors();
-    for (size_t i = 0; i < builder.Tiles().size(); ++i) {
-        const Tiled::TileInfo& tile = *builder.Tiles()[i];
-        if (!tile.DrawableTexture() || !tile.ZonesTexture()) continue;
-        const Texture& mask = *tile.DrawableTexture();
-        const Texture& picture = *content.tilePictures[i].mask->GetTexture();
-        const Texture& zone = *tile.ZonesTexture();
-        for (int y = 0; y < mask.Height(); ++y)
-            for (int x = 0; x < mask.Width(); ++x)
-                if (picture.Pixel(x, y)[0] == 0 && mask.Pixel(x, y)[0] != 0)
-                    ++cut[static_cast<size_t>(zones.NearestGrassLevel(zone.GetPixel(x, y)))];
+    for (size_t l = 0; l < builder.Levels().size(); ++l) {
+        const LevelPrefab::Parts& level = builder.Levels()[l];
+        for (size_t i = 0; i < level.tiles.size(); ++i) {
+            const Tiled::TileInfo& tile = *level.tiles[i];
+            if (!tile.DrawableTexture() || !tile.ZonesTexture()) continue; // never shown yet: nothing cut
+            const Texture& mask = *tile.DrawableTexture();
+            const Texture& picture = *content.levels[l].tilePictures[i].mask->GetTexture();
+            const Texture& zone = *tile.ZonesTexture();
+            for (int y = 0; y < mask.Height(); ++y)
+                for (int x = 0; x < mask.Width(); ++x)
+                    if (picture.Pixel(x, y)[0] == 0 && mask.Pixel(x, y)[0] != 0)
+                        ++cut[static_cast<size_t>(zones.NearestGrassLevel(zone.GetPixel(x, y)))];
+        }
     }
 
     nlohmann::json byKind = nlohmann::json::object();
@@ -35,6 +40,23 @@ nlohmann::json AutoplayReport::Measure(const SceneBuilder& builder, const FieldC
     for (size_t k = 0; k < cut.size(); ++k) {
         byKind[std::string(GRASS_LEVEL_NAMES[k])] = cut[k];
         total += cut[k];
+    }
+    nlohmann::json levels = nlohmann::json::array();
+    int finished = 0;
+    for (size_t l = 0; l < content.levels.size(); ++l) {
+        const std::string& name = content.levels[l].field.level;
+        nlohmann::json seconds = nlohmann::json::array();
+        for (int star = 0; star < LevelTally::kStars; ++star) {
+            const float second = tally.StarSecond(l, star);
+            const double tenths = std::round(static_cast<double>(second) * 10.0) / 10.0;
+            seconds.push_back(second >= 0.0f ? nlohmann::json(tenths) : nlohmann::json());
+        }
+        const int stars = ProgressStore::CountCollectedStarsInLevel(name);
+        if (ProgressStore::IsStarCollectedInLevel(name, 0)) ++finished;
+        levels.push_back({{"name", name},
+                          {"units_sold", ProgressStore::GetCollectedGrassCount(name)},
+                          {"stars", stars},
+                          {"star_seconds", seconds}});
     }
     const PlayerTrailer& trailer = *builder.Vehicle().playerTrailer;
     return {{"cut_pixels", byKind},
@@ -51,5 +73,7 @@ nlohmann::json AutoplayReport::Measure(const SceneBuilder& builder, const FieldC
               {"trailer_capacity", ProgressStore::TrailerCapacityLvl()}}},
             {"sales", sales.Sales()},
             {"grass_units_sold", sales.UnitsSold()},
-            {"coins_earned", sales.CoinsEarned()}};
+            {"coins_earned", sales.CoinsEarned()},
+            {"levels_finished", finished},
+            {"levels", levels}};
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 class FieldContentPack;
+class LevelTally;
 class SalesTally;
 class SceneBuilder;
 
@@ -16,7 +17,9 @@ public:
     // { "cut_pixels": { "LVL_1": n, ..., "LVL_6": n }, "cut_pixels_total": n, "trailer_load": n,
     //   "trailer_capacity": n, "trailer_full": bool, "coins": n, "crystals": n,
     //   "upgrades": { "player_speed": n, "knife_power": n, "knife_size": n, "trailer_capacity": n },
-    //   "sales": n, "grass_units_sold": n, "coins_earned": n }
+    //   "sales": n, "grass_units_sold": n, "coins_earned": n, "levels_finished": n,
+    //   "levels": [ { "name": s, "units_sold": n, "stars": n, "star_seconds": [s | null, ...] }, ... ] }
+    // (star_seconds: the simulated second of each star in this run, null if it has not come in it).
     static nlohmann::json Measure(const SceneBuilder& builder, const FieldContentPack& content,
-                                  const SalesTally& sales);
+                                  const SalesTally& sales, const LevelTally& levels);
 };

@@ -61,6 +61,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
             if (auto bad = flag(options.headless)) return *bad;
         } else if (name == "--autoplay") {
             if (auto bad = flag(options.autoplay)) return *bad;
+        } else if (name == "--debug") {
+            if (auto bad = flag(options.debug)) return *bad;
         } else if (name == "--verbose") {
             if (auto bad = flag(options.verbose)) return *bad;
         } else if (name == "--frames") {
@@ -106,6 +108,7 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --headless          run without a window and print a JSON report at exit\n"
            "  --autoplay          let the built-in driver steer\n"
            "  --verbose           also print the debug lines (the driver's plan, for one)\n"
+           "  --debug             the developer's overlay in the window (F1): cheats and debug moves\n"
            "  --frames N          run N frames, then exit (headless default: 600)\n"
            "  --dt SECONDS        fixed time step per frame (default 1/60)\n"
            "  --data-dir DIR      saved progress and field masks (default $XDG_DATA_HOME/mowfield,\n"

@@ -40,6 +40,13 @@ public:
     void PointerUp(int64_t pointerId, Vector2 at, const std::vector<Button*>& buttons);
     // Lets go of every key (a panel took the keyboard).
     void ReleaseKeys();
+    // F1 was pressed since the last call: the developer's overlay toggles.
+    void PressDebugKey() { _debugKey = true; }
+    bool TakeDebugKey() {
+        const bool pressed = _debugKey;
+        _debugKey = false;
+        return pressed;
+    }
     // Forgets the pointer and the keys (the window lost focus).
     void Reset();
 
@@ -51,6 +58,7 @@ private:
     bool _keys[4] = {false, false, false, false};
     Vector2 _stick;
     bool _pointerHeld = false;
+    bool _debugKey = false;
     int64_t _pointerId = 0;
     Vector2 _origin, _current;
     float _radius = kReferenceRadius; // canvas pixels

@@ -91,6 +91,10 @@ bool HandleKey(const SDL_KeyboardEvent& event, DesktopInput& input, PanelNavigat
         if (steering) input.SetKey(key, false);
         return true;
     }
+    if (sym == SDLK_F1 && !event.repeat) {
+        input.PressDebugKey();
+        return true;
+    }
     // A held Escape repeats: one that closed a panel must not go on to quit the game.
     if (sym == SDLK_ESCAPE) return event.repeat || navigator.Close() || navigator.HasOpenPanel();
     if (!navigator.HasOpenPanel()) {

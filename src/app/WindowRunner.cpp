@@ -6,6 +6,7 @@
 #include "platform/ImageIO.h"
 #include "platform/Joystick.h"
 #include "platform/Runtime.h"
+#include "platform/SceneObject.h"
 #include "platform/Widgets.h"
 #include "render/Renderer.h"
 
@@ -88,6 +89,9 @@ WindowRunner::Result WindowRunner::Run(Scene& scene, int frames, FrameStats& sta
 
     for (int64_t i = 0; frames < 0 || i < frames; ++i) {
         Uint64 start = SDL_GetPerformanceCounter();
+        // A screenshot shows only the last frame: the ones before it are stepped but not drawn (the renderer
+        // uploads every texture whole when it first meets it, so nothing drawn is stale).
+        _drawing = !screenshot || frames - i <= kDrawnScreenshotFrames;
         scene.FindAll(_buttons);
         _navigator.SetCanvas(_window->CanvasWidth(), _window->CanvasHeight());
         _navigator.Update(scene);
@@ -97,6 +101,7 @@ WindowRunner::Result WindowRunner::Run(Scene& scene, int frames, FrameStats& sta
             open = _window->PollEvents(_input, _navigator, _buttons);
         }
         if (!open) break;
+        if (_input.TakeDebugKey() && _debugPanel) _debugPanel->SetActive(!_debugPanel->ActiveSelf());
         stats.BeginFrame();
         scene.Step(_options.dt);
         stats.EndFrame();
@@ -114,6 +119,7 @@ WindowRunner::Result WindowRunner::Run(Scene& scene, int frames, FrameStats& sta
         }
     }
     // No frames asked for: the picture is the scene as built, drawn once without stepping it.
+    _drawing = true;
     if (screenshot && frames == 0) {
         Draw(scene, 0.0f);
         WriteScreenshot(&result.error);
@@ -127,6 +133,7 @@ WindowRunner::Result WindowRunner::Run(Scene& scene, int frames, FrameStats& sta
 
 void WindowRunner::Draw(Scene& scene, float dt) {
     _time += dt;
+    if (!_drawing) return;
     InputOverlay overlay = _input.Overlay();
     overlay.highlighted = _navigator.Highlighted();
     DriverAllocations driver;

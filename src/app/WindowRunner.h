@@ -17,6 +17,7 @@
 
 class Renderer;
 class Scene;
+class SceneObject;
 class Window;
 
 class WindowRunner {
@@ -40,6 +41,8 @@ public:
     Result Run(Scene& scene, int frames, FrameStats& stats);
 
     Renderer& GetRenderer() { return *_renderer; }
+    // The developer's overlay that F1 shows and hides; null (the default) for none.
+    void SetDebugPanel(SceneObject* panel) { _debugPanel = panel; }
 
 private:
     struct HookTarget;
@@ -55,4 +58,7 @@ private:
     PanelNavigator _navigator;
     std::vector<Button*> _buttons;
     double _time = 0.0; // seconds of game time drawn so far
+    SceneObject* _debugPanel = nullptr;
+    bool _drawing = true; // false for the frames of a screenshot run before its last ones
+    static constexpr int kDrawnScreenshotFrames = 2;
 };

@@ -59,8 +59,26 @@ BaseContent BaseContentLoader::Read(const ContentFile& file) {
     base.station.trigger = ReadArea(station["trigger"]);
     base.station.parking = ReadParking(station, base.station.trigger);
     base.station.building = ReadArea(station["building"]);
-    // A vehicle standing in both would be claimed by whichever trigger reports first.
+    // A vehicle standing in two would be claimed by whichever trigger reports first.
     if (Overlap(base.factory.trigger, base.station.trigger))
         station["trigger"].Fail("overlaps the factory's trigger");
+    base.mapZone = ReadArea(root["mapZone"]["trigger"]);
+    if (Overlap(base.mapZone, base.factory.trigger) || Overlap(base.mapZone, base.station.trigger))
+        root["mapZone"]["trigger"].Fail("overlaps the factory's or the station's trigger");
+
+    const ContentNode start = root["vehicleStart"];
+    base.vehicleStart = ReadVector2(start["position"]);
+    base.vehicleHeading = start["heading"].Float();
+    const BaseContent::Area& deck = base.deck.area;
+    if (!Inside(deck, base.vehicleStart)) start["position"].Fail("expected a point on the deck");
+    for (const BaseContent::Area* zone : {&base.factory.trigger, &base.station.trigger, &base.mapZone})
+        if (Inside(*zone, base.vehicleStart))
+            start["position"].Fail("expected a point outside the factory, the station and the map zone");
+
+    base.moveSeconds = Positive(root["platform"]["moveSeconds"]);
+    if (base.moveSeconds > 30.0f) root["platform"]["moveSeconds"].Fail("expected at most 30 seconds");
+    const ContentNode water = root["water"];
+    base.waterSize = ReadSize(water["size"]);
+    base.waterColor = ReadColor(water["color"]);
     return base;
 }

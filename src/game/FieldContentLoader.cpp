@@ -4,6 +4,7 @@
 #include "game/ContentError.h"
 #include "game/ContentFile.h"
 #include "game/ContentReaders.h"
+#include "foundation/ProgressStore.h"
 #include "game/UpgradeTablesLoader.h"
 #include "platform/Files.h"
 #include "platform/ImageIO.h"
@@ -51,9 +52,102 @@ void LoadInterfacePictures(FieldContentPack& pack, const std::string& picturesFo
                 name, std::make_shared<Sprite>(name, LoadPicture(picturesFolder, name, icons.At(i), 0), 1.0f));
         }
     }
-    for (const char* glyph : {FieldContentPack::kCoinGlyph, FieldContentPack::kCrystalGlyph}) {
+    for (const char* glyph : {FieldContentPack::kCoinGlyph, FieldContentPack::kCrystalGlyph,
+                              FieldContentPack::kStarGlyph, FieldContentPack::kLockGlyph}) {
         const std::string path = Files::Join(picturesFolder, std::string(glyph) + ".png");
         pack.interfaceSprites.emplace(glyph, std::make_shared<Sprite>(glyph, ReadPicture(path, path, 0), 1.0f));
+    }
+}
+
+constexpr float kMostFieldWidth = 46.0f;  // world units along x
+constexpr float kMostIslandWidth = 49.0f; // world units: the slot is 51.2
+
+// The target, the stars' thresholds (fractions of it, rising, 0 < p <= 1) and the rewards.
+void ReadTarget(const ContentNode& target, LevelGrassInfo& info) {
+    info._levelGrassCount = target["levelGrassCount"].Int(1);
+    info._coinsReward = target["coinsReward"].Int(0);
+    info._crystalsReward = target["crystalsReward"].Int(0);
+    const ContentNode percentages = target["percentages"];
+    if (percentages.Size() == 0) percentages.Fail("expected the stars' thresholds");
+    info.percentages.clear(); // a new asset holds three empty thresholds
+    float previous = 0.0f;
+    for (size_t i = 0; i < percentages.Size(); ++i) {
+        const ContentNode node = percentages.At(i);
+        const float p = node.Float(0.0f);
+        if (!(p > previous) || p > 1.0f)
+            node.Fail("expected a fraction of the target above the previous star's and at most 1");
+        previous = p;
+        info.percentages.push_back({p});
+    }
+}
+
+// A level's name becomes the prefix of its saved keys ("<name>_unlock", "<name>_0", "<name>_booster_1" and
+// the bare name): it must not be empty, a fixed key, another level's name, or a prefix that another level's
+// keys could share.
+void CheckLevelName(const ContentNode& node, const std::string& name, const std::vector<std::string>& earlier) {
+    for (std::string_view fixed :
+         {ProgressStore::GAME_PASSED_KEY, ProgressStore::CURRENT_LVL_INDEX_KEY, ProgressStore::CURRENT_LVL_NUMBER_KEY,
+          ProgressStore::PLAYER_SPEED_LVL_KEY, ProgressStore::KNIFE_POWER_LVL_KEY, ProgressStore::KNIFE_SIZE_LVL_KEY,
+          ProgressStore::TRAILER_CAPACITY_LVL_KEY, ProgressStore::COINS_COUNT_KEY, ProgressStore::CRYSTALS_COUNT_KEY,
+          ProgressStore::TUTORIAL_UPGRADE_KEY, ProgressStore::TUTORIAL_FACTORY_KEY, ProgressStore::TUTORIAL_MAP_KEY})
+        if (name == fixed) node.Fail("'" + name + "' is a key of the saved progress");
+    for (const std::string& other : earlier) {
+        if (name == other) node.Fail("'" + name + "' names an earlier level too");
+        const bool clash = (name.size() > other.size() && name.compare(0, other.size() + 1, other + "_") == 0) ||
+                           (other.size() > name.size() && other.compare(0, name.size() + 1, name + "_") == 0);
+        if (clash) node.Fail("'" + name + "' and '" + other + "' would share saved keys");
+    }
+}
+
+// The pictures the build made of one level's tiles, checked against the field.
+std::vector<FieldContentPack::TilePictures> LoadTilePictures(const FieldContentPack& pack, const FieldContent& field,
+                                                             const ContentNode& tiles,
+                                                             const std::string& picturesFolder) {
+    std::vector<FieldContentPack::TilePictures> all;
+    for (size_t i = 0; i < field.tiles.size(); ++i) {
+        const std::string& mask = field.tiles[i].mask;
+        const ContentNode maskNode = tiles.At(i)["mask"];
+        FieldContentPack::TilePictures pictures;
+        pictures.mask = std::make_shared<Sprite>(
+            mask, LoadPicture(picturesFolder, mask, maskNode, field.tilePixels), field.tileSize);
+        std::shared_ptr<Texture> zones = LoadPicture(picturesFolder, mask + "_zones", maskNode, field.tilePixels);
+        pack.grass->CheckZonesPicture(*zones, Files::Join(picturesFolder, mask + "_zones.png"));
+        pictures.zones = std::make_shared<Sprite>(mask + "_zones", std::move(zones), field.tileSize);
+        pictures.grass = LoadPicture(picturesFolder, mask + "_grass", maskNode, field.tilePixels);
+        pictures.grass->wrapMode = TextureWrapMode::Clamp;
+        all.push_back(std::move(pictures));
+    }
+    return all;
+}
+
+// The roster of levels.json and each level's own file under levels/: names that make sound saved keys, mask
+// names unique across every level (each is a file of the data folder), known resistance tables, pictures.
+void LoadLevels(FieldContentPack& pack, const std::string& contentFolder, const std::string& picturesFolder,
+                const std::string& grassPath) {
+    const std::string rosterPath = Files::Join(contentFolder, "levels.json");
+    const ContentFile roster = ContentFile::Load(rosterPath, rosterPath);
+    const ContentNode files = roster.Root()["levels"];
+    if (files.Size() == 0) files.Fail("expected at least one level");
+    std::vector<std::string> names;
+    std::set<std::string> masks, fileNames;
+    for (size_t i = 0; i < files.Size(); ++i) {
+        const std::string file = SafeName(files.At(i));
+        if (!fileNames.insert(file).second) files.At(i).Fail("'" + file + "' is listed twice");
+        const std::string path = Files::Join(Files::Join(contentFolder, "levels"), file + ".json");
+        const ContentFile levelFile = ContentFile::Load(path, path);
+        FieldContentPack::Level level{file, FieldContentLoader::ReadField(levelFile), {}, nullptr};
+        const ContentNode root = levelFile.Root();
+        CheckLevelName(root["level"], level.field.level, names);
+        names.push_back(level.field.level);
+        if (!pack.grass->HasResistanceTable(level.field.resistanceTable))
+            root["resistanceTable"].Fail("'" + level.field.resistanceTable + "' is not a table of " + grassPath);
+        for (size_t t = 0; t < level.field.tiles.size(); ++t)
+            if (!masks.insert(level.field.tiles[t].mask).second)
+                root["tiles"].At(t)["mask"].Fail("'" + level.field.tiles[t].mask + "' names a tile of an earlier level");
+        level.tilePictures = LoadTilePictures(pack, level.field, root["tiles"], picturesFolder);
+        level.picture = std::make_shared<Sprite>(level.field.level + " picture",
+                                                 level.tilePictures[level.tilePictures.size() / 2].grass, 1.0f);
+        pack.levels.push_back(std::move(level));
     }
 }
 
@@ -123,9 +217,13 @@ FieldContent FieldContentLoader::ReadField(const ContentFile& file) {
     if (!(f.groundSize.x > 0 && f.groundSize.y > 0)) ground["size"].Fail("expected sizes above 0");
     f.groundColor = ReadColor(ground["color"]);
 
-    const ContentNode start = root["vehicleStart"];
-    f.vehicleStart = ReadVector2(start["position"]);
-    f.vehicleHeading = start["heading"].Float();
+    // Neighbouring levels stand one 51.2-unit slot apart and are both shown during a journey.
+    if (f.Width() > kMostFieldWidth)
+        root["columns"].Fail("the field is " + std::to_string(f.Width()) + " units wide; at most " +
+                             std::to_string(kMostFieldWidth) + " fit a level's slot");
+    if (f.groundSize.x > kMostIslandWidth) ground["size"].Fail("the island is wider than a level's slot allows");
+
+    ReadTarget(root["target"], f.grassInfo);
     return f;
 }
 
@@ -178,18 +276,12 @@ std::unique_ptr<FieldContentPack> FieldContentLoader::Load(const std::string& co
                                                            const std::string& picturesFolder) {
     auto pack = std::make_unique<FieldContentPack>();
     const std::string grassPath = Files::Join(contentFolder, "grass.json");
-    const std::string fieldPath = Files::Join(contentFolder, "field.json");
     const std::string vehiclePath = Files::Join(contentFolder, "vehicle.json");
 
     pack->grass = GrassContentLoader::LoadFile(grassPath, grassPath);
     const std::string upgradesPath = Files::Join(contentFolder, "upgrades.json");
     pack->upgrades = UpgradeTablesLoader::Load(upgradesPath, upgradesPath);
-
-    const ContentFile fieldFile = ContentFile::Load(fieldPath, fieldPath);
-    pack->field = ReadField(fieldFile);
-    if (!pack->grass->HasResistanceTable(pack->field.resistanceTable))
-        fieldFile.Root()["resistanceTable"].Fail("'" + pack->field.resistanceTable + "' is not a table of " +
-                                                 grassPath);
+    LoadLevels(*pack, contentFolder, picturesFolder, grassPath);
 
     const ContentFile vehicleFile = ContentFile::Load(vehiclePath, vehiclePath);
     pack->vehicle = ReadVehicle(vehicleFile);
@@ -199,23 +291,6 @@ std::unique_ptr<FieldContentPack> FieldContentLoader::Load(const std::string& co
             vehicleFile.Root()["trailer"]["textureSize"].Fail(
                 "narrower than the " + std::to_string(sheafs[i].sheafInfo.maxPixelsX) +
                 " pixels a row that sheafs[" + std::to_string(i) + "] of " + upgradesPath + " writes");
-
-    const FieldContent& field = pack->field;
-    const ContentNode tiles = fieldFile.Root()["tiles"];
-    for (size_t i = 0; i < field.tiles.size(); ++i) {
-        const std::string& mask = field.tiles[i].mask;
-        const ContentNode maskNode = tiles.At(i)["mask"];
-        FieldContentPack::TilePictures pictures;
-        pictures.mask = std::make_shared<Sprite>(
-            mask, LoadPicture(picturesFolder, mask, maskNode, field.tilePixels), field.tileSize);
-        std::shared_ptr<Texture> zones =
-            LoadPicture(picturesFolder, mask + "_zones", maskNode, field.tilePixels);
-        pack->grass->CheckZonesPicture(*zones, Files::Join(picturesFolder, mask + "_zones.png"));
-        pictures.zones = std::make_shared<Sprite>(mask + "_zones", std::move(zones), field.tileSize);
-        pictures.grass = LoadPicture(picturesFolder, mask + "_grass", maskNode, field.tilePixels);
-        pictures.grass->wrapMode = TextureWrapMode::Clamp;
-        pack->tilePictures.push_back(std::move(pictures));
-    }
 
     const ContentNode stages = vehicleFile.Root()["cutter"]["bladeStages"];
     for (size_t i = 0; i < pack->vehicle.bladeStages.size(); ++i) {

@@ -24,11 +24,18 @@ public:
         std::shared_ptr<Texture> grass; // the grass colours, same grid
     };
 
+    // One level of the roster: its field and the pictures of its tiles.
+    struct Level {
+        std::string file; // its content file's name under levels/, without ".json"
+        FieldContent field;
+        std::vector<TilePictures> tilePictures; // in field.tiles order
+        std::shared_ptr<Sprite> picture;        // the level in the selector: the grass of its middle tile
+    };
+
     std::unique_ptr<GrassContentLoader> grass;
     UpgradeTables upgrades;
-    FieldContent field;
+    std::vector<Level> levels; // the roster, in the order of content/levels.json
     VehiclePrefabSettings vehicle;
-    std::vector<TilePictures> tilePictures;            // in field.tiles order
     std::vector<std::shared_ptr<Sprite>> bladeSprites; // in vehicle.bladeStages order
     std::shared_ptr<Sprite> particleSprite;
     BaseContent base;
@@ -37,10 +44,14 @@ public:
 
     static constexpr const char* kCoinGlyph = "glyph_coin";
     static constexpr const char* kCrystalGlyph = "glyph_crystal";
+    static constexpr const char* kStarGlyph = "glyph_star";
+    static constexpr const char* kLockGlyph = "glyph_lock";
 
     // The interface picture `name` (checked to exist when the content loaded).
     const Sprite* InterfaceSprite(std::string_view name) const { return interfaceSprites.find(name)->second.get(); }
 
-    // The level's resistance table (checked to exist when the content loaded).
-    GrassResistanceInfo& ResistanceTable() { return grass->ResistanceTable(field.resistanceTable); }
+    // A level's resistance table (checked to exist when the content loaded).
+    GrassResistanceInfo& ResistanceTable(const FieldContent& field) {
+        return grass->ResistanceTable(field.resistanceTable);
+    }
 };

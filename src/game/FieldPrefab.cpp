@@ -31,15 +31,15 @@ SceneObject& FieldPrefab::AddMesh(Scene& scene, SceneObject& parent, const std::
     return object;
 }
 
-Tiled::TileInfo& FieldPrefab::BuildTile(Scene& scene, const FieldContentPack& content, size_t tileIndex,
+Tiled::TileInfo& FieldPrefab::BuildTile(Scene& scene, const FieldContentPack::Level& level, size_t tileIndex,
                                         GrassPool* grassPool, SceneObject* parent) {
-    const FieldContent& field = content.field;
+    const FieldContent& field = level.field;
     const FieldContent::Tile& tile = field.tiles[tileIndex];
-    const FieldContentPack::TilePictures& pictures = content.tilePictures[tileIndex];
+    const FieldContentPack::TilePictures& pictures = level.tilePictures[tileIndex];
 
     SceneObject& object = scene.CreateObject("Tile " + tile.mask, parent);
     object.SetLayer(kTileLayer);
-    object.GetTransform().SetPosition(field.TileCenter(tile));
+    object.GetTransform().SetLocalPosition(field.TileCenter(tile));
 
     BoxCollider& area = object.Add<BoxCollider>();
     area.isTrigger = true;
@@ -64,7 +64,7 @@ Tiled::TileInfo& FieldPrefab::BuildTile(Scene& scene, const FieldContentPack& co
 
 SceneObject& FieldPrefab::BuildFence(Scene& scene, const FieldContent::Fence& fence, SceneObject* parent) {
     SceneObject& object = scene.CreateObject("Fence", parent);
-    object.GetTransform().SetPosition({fence.center.x, 0.0f, fence.center.y});
+    object.GetTransform().SetLocalPosition({fence.center.x, 0.0f, fence.center.y});
     BoxCollider& wall = object.Add<BoxCollider>();
     wall.size = {fence.size.x, fence.height, fence.size.y};
     wall.center = {0, fence.height * 0.5f, 0};
@@ -92,7 +92,7 @@ SceneObject& FieldPrefab::BuildFence(Scene& scene, const FieldContent::Fence& fe
 
 SceneObject& FieldPrefab::BuildGround(Scene& scene, const FieldContent& field, SceneObject* parent) {
     SceneObject& object = scene.CreateObject("Ground", parent);
-    object.GetTransform().SetPosition({0, -0.02f, 0});
+    object.GetTransform().SetLocalPosition(field.Center() + Vector3{0, -0.02f, 0});
     object.GetTransform().SetLocalScale({field.groundSize.x, 1.0f, field.groundSize.y});
     MeshRenderer& renderer = object.Add<MeshRenderer>();
     renderer.mesh = "Quad";
@@ -104,7 +104,7 @@ SceneObject& FieldPrefab::BuildGround(Scene& scene, const FieldContent& field, S
 SceneObject& FieldPrefab::BuildGatherZone(Scene& scene, const FieldContent& field, SceneObject* parent) {
     SceneObject& object = scene.CreateObject("Gather zone", parent);
     object.SetTag(kGatherZoneTag);
-    object.GetTransform().SetPosition({field.gatherZoneCenter.x, 0.0f, field.gatherZoneCenter.y});
+    object.GetTransform().SetLocalPosition({field.gatherZoneCenter.x, 0.0f, field.gatherZoneCenter.y});
     BoxCollider& zone = object.Add<BoxCollider>();
     zone.isTrigger = true;
     zone.size = {field.gatherZoneSize.x, 2.0f, field.gatherZoneSize.y};

@@ -1,7 +1,8 @@
 #pragma once
-// The field's pieces: grass tiles, fences, the ground and the gather zone over the tiles. Each operation
-// builds an object that is made but not yet woken (Scene::CreateObject), so the scene builder can wire it
-// before the scene wakes.
+// The field's pieces: grass tiles, fences, the island's ground and the gather zone over the tiles, placed in
+// the level's frame (the level object stands at the origin while it is built). Each operation builds an
+// object that is made but not yet woken (Scene::CreateObject), so the scene builder can wire it before the
+// scene wakes.
 //
 // A tile sits at its cell's centre on the tile layer with a trigger box over its square (the mowing cast
 // looks for it there, and a solid box would stop the vehicle), and draws one "GrassTile" mesh, scaled to
@@ -29,7 +30,7 @@ public:
     // The material colour the renderer reads for plain meshes.
     static const PropertyId& BaseColorId();
 
-    static Tiled::TileInfo& BuildTile(Scene& scene, const FieldContentPack& content, size_t tileIndex,
+    static Tiled::TileInfo& BuildTile(Scene& scene, const FieldContentPack::Level& level, size_t tileIndex,
                                       GrassPool* grassPool, SceneObject* parent);
     static SceneObject& BuildFence(Scene& scene, const FieldContent::Fence& fence, SceneObject* parent);
     static SceneObject& BuildGround(Scene& scene, const FieldContent& field, SceneObject* parent);

@@ -10,6 +10,12 @@
 #include "ui/UICoinsCountText.h"
 #include "ui/UICollectedGrassText.h"
 #include "ui/UICrystalsCountText.h"
+#include "game/PanelWidgets.h"
+#include "levels/Timer.h"
+#include "ui/UILevelNameText.h"
+#include "ui/UILevelProgressSlider.h"
+#include "ui/UILevelProgressStars.h"
+#include "ui/UILevelProgressView.h"
 #include "ui/UITrailerCapacityText.h"
 #include "ui/UITrailerLoadSlider.h"
 
@@ -47,6 +53,62 @@ Readout& BuildBalance(Scene& scene, SceneObject& hud, const char* name, const Sp
     Readout& readout = count.Add<Readout>();
     readout._animatedText = &counter;
     return readout;
+}
+
+constexpr float kRightEdge = -40.0f; // reference pixels from the right
+constexpr int kStars = 3;
+
+// The level's name, its progress and stars at the top right, in a view the journey hides.
+void BuildLevelProgress(Scene& scene, SceneObject& hud, const FieldContentPack& content,
+                        HudPrefab::Readouts& readouts) {
+    SceneObject& holder = scene.CreateObject("Level progress", &hud);
+    SceneObject& view = scene.CreateObject("View", &holder);
+    view.Add<Widget>().Stretch();
+    readouts.progressView = &holder.Add<UILevelProgressView>();
+    readouts.progressView->_view = &view;
+    PanelWidgets::AddHideAnimation(view, 0.2f);
+
+    Text& name = PanelWidgets::AddText(scene, view, "Level name", {1.0f, 0.0f}, {kRightEdge, 62.0f},
+                                       {460.0f, 70.0f}, 52.0f, Text::Alignment::Right, {1.0f, 0.5f});
+    readouts.levelName = &name.Object().Add<UILevelNameText>();
+    readouts.levelName->_text = &name;
+    for (const FieldContentPack::Level& level : content.levels) readouts.levelName->_names.push_back(level.field.level);
+
+    SceneObject& sliderObject = scene.CreateObject("Level slider", &view);
+    Slider& slider = sliderObject.Add<Slider>();
+    slider.Place({1.0f, 0.0f}, {kRightEdge, 128.0f}, {420.0f, 34.0f}, {1.0f, 0.5f});
+    slider.SetRange(0.0f, 1.0f);
+    // The readouts sit on the holder, which stays active: a level announces its progress as it is shown,
+    // while the view may still be hidden.
+    readouts.progress = &holder.Add<UILevelProgressSlider>();
+    readouts.progress->_slider = &slider;
+
+    readouts.stars = &holder.Add<UILevelProgressStars>();
+    const Sprite* star = content.InterfaceSprite(FieldContentPack::kStarGlyph);
+    for (int i = 0; i < kStars; ++i) {
+        const float x = kRightEdge - 80.0f * static_cast<float>(kStars - 1 - i);
+        Image& ring = PanelWidgets::AddImage(scene, view, "Star earned", nullptr, {1.0f, 0.0f}, {x + 6.0f, 196.0f},
+                                             {78.0f, 78.0f}, {1.0f, 0.5f});
+        ring.color = {1.0f, 0.85f, 0.3f, 0.55f};
+        ring.rounding = 0.5f;
+        ring.Object().SetActive(false);
+        Image& icon =
+            PanelWidgets::AddImage(scene, view, "Star", star, {1.0f, 0.0f}, {x, 196.0f}, {66.0f, 66.0f}, {1.0f, 0.5f});
+        icon.rounding = 0.5f;
+        icon.color.a = 0.5f;
+        readouts.stars->_starsAndIcons.push_back({&ring.Object(), &icon});
+    }
+}
+
+// The clock of the run, under the level's progress.
+Timer& BuildClock(Scene& scene, SceneObject& hud) {
+    Text& text = PanelWidgets::AddText(scene, hud, "Clock", {1.0f, 0.0f}, {kRightEdge, 262.0f}, {200.0f, 56.0f},
+                                       44.0f, Text::Alignment::Right, {1.0f, 0.5f});
+    text.color = kSoftInk;
+    text.SetText("00:00");
+    Timer& timer = text.Object().Add<Timer>();
+    timer._timerText = &text;
+    return timer;
 }
 
 } // namespace
@@ -87,5 +149,8 @@ HudPrefab::Readouts HudPrefab::Build(Scene& scene, const FieldContentPack& conte
     UICrystalsCountText& crystals = BuildBalance<UICrystalsCountText>(
         scene, hud, "Crystals", content.InterfaceSprite(FieldContentPack::kCrystalGlyph), 1);
 
-    return {&hud, &collected, &capacityReadout, &sliderReadout, &coins, &crystals};
+    Readouts readouts{&hud, &collected, &capacityReadout, &sliderReadout, &coins, &crystals};
+    BuildLevelProgress(scene, hud, content, readouts);
+    readouts.clock = &BuildClock(scene, hud);
+    return readouts;
 }

@@ -7,25 +7,27 @@
 #include "field/ParticlePool.h"
 #include "field/TileInfo.h"
 #include "game/CameraRigPrefab.h"
+#include "game/DebugPanelPrefab.h"
 #include "game/EffectPoolPrefab.h"
 #include "game/FieldContentPack.h"
 #include "game/FieldPrefab.h"
-#include "levels/BridgeHandler.h"
-#include "levels/LevelManager.h"
+#include "levels/CheatManager.h"
+#include "levels/PlatformRiders.h"
+#include "levels/LevelsManager.h"
 #include "platform/Runtime.h"
 #include "platform/Widget.h"
 #include "services/VibrationManager.h"
 
 #include <cassert>
 
-void SceneBuilder::Build() {
+void SceneBuilder::Build(bool debug) {
     assert(!_vehicle.vehicle && "SceneBuilder::Build: the scene is built already");
-    const FieldContent& field = _content.field;
 
     SceneObject& services = _scene.CreateObject("Services");
     services.Add<VibrationManager>()._lightDuration = _content.vehicle.lightDuration;
     _coins = &services.Add<CoinsManager>();
     _crystals = &services.Add<CrystalsManager>();
+    _cheats = &services.Add<CheatManager>();
 
     // The effects fly to the trailer's load, made below: the target is set before the scene wakes.
     _effects = &EffectPoolPrefab::Build(_scene, _content.vehicle, nullptr);
@@ -34,28 +36,30 @@ void SceneBuilder::Build() {
     SceneObject& panels = _scene.CreateObject("Panels");
     panels.Add<Widget>().Stretch();
     _upgradePanel = UpgradePanelPrefab::Build(_scene, _content, panels);
+    _levelSelector = LevelSelectorPrefab::Build(_scene, _content, panels);
     _base = BasePrefab::Build(_scene, _content);
-
-    SceneObject& fieldRoot = _scene.CreateObject("Field");
-    FieldPrefab::BuildGround(_scene, field, &fieldRoot);
-    for (size_t i = 0; i < field.tiles.size(); ++i)
-        _tiles.push_back(&FieldPrefab::BuildTile(_scene, _content, i, _effects, &fieldRoot));
-    for (const FieldContent::Fence& fence : field.fences)
-        _fences.push_back(&FieldPrefab::BuildFence(_scene, fence, &fieldRoot));
-    _gatherZone = &FieldPrefab::BuildGatherZone(_scene, field, &fieldRoot);
 
     _vehicle = VehiclePrefab::Build(_scene, _content, _hud.collectedGrass, _hud.loadSlider);
     _effects->_particlePool->_particleTarget = _vehicle.load;
     _base.factory.effects->_trailerBed = _vehicle.bed;
+    _base.riders->_riders = {&_vehicle.vehicle->GetTransform(), &_vehicle.trailer->GetTransform()};
     // The rig after the vehicle, so that it follows where the vehicle ended up in the frame.
     _cameraRig = &CameraRigPrefab::Build(_scene, _content.vehicle, &_vehicle.vehicle->GetTransform());
 
-    _scene.Wake();
+    // The levels after everything that listens to them, all active so that the roster finds their managers;
+    // the roster last.
+    std::vector<SceneObject*> levelObjects;
+    for (FieldContentPack::Level& level : _content.levels) {
+        _levels.push_back(LevelPrefab::Build(_scene, _content, level, _effects));
+        levelObjects.push_back(_levels.back().level);
+    }
+    SceneObject& roster = _scene.CreateObject("Levels");
+    _roster = &roster.Add<LevelsManager>();
+    _roster->_levels = std::move(levelObjects);
+    if (debug) _debugPanel = &DebugPanelPrefab::Build(_scene, panels, *_cheats, *_roster);
 
-    LevelManager::OnGrassCostInfoEvent.Raise(_content.field.grassCost);
-    LevelManager::OnGrassResistanceInfoEvent.Raise(_content.ResistanceTable());
+    _scene.Wake();
     // Before the first frame, so the counters and the upgrade buttons start from the saved balances.
     _coins->Load();
     _crystals->Load();
-    BridgeHandler::OnBridgeRaisedAndPLayerCanMove.Raise();
 }

@@ -1,54 +1,52 @@
 #pragma once
-// Builds the game's scene from content: the services and the wallets, the cut-grass effects, the HUD and the
-// upgrade panel, the home base beside the field (factory and upgrade station), the camera rig, the field
-// (tiles, ground, gather zone, fences), the vehicle and its trailer, all wired; then wakes it and starts the
-// level.
+// Builds the game's scene from content: the services, the wallets and the cheats, the cut-grass effects,
+// the HUD, the upgrade panel and the level selector, the home base (the travelling platform with the factory,
+// the upgrade station, the map zone and the bridge, and the water), the vehicle and its trailer on the deck,
+// the camera rig, every level of the roster (each an island of tiles, fences and gather zone with its
+// LevelManager) and the roster (LevelsManager), all wired; then wakes it and loads the wallets.
 //
 // Creation order is the order listeners need: everything that subscribes to a game event is made before
-// anything that announces one, and the level starts after the whole scene is awake.
-//
-// There is no level object yet, so the level's start is stood in for here: once the scene is awake the
-// level's price list goes to the factory (LevelManager::OnGrassCostInfoEvent) and its resistance table to the
-// mowing (LevelManager::OnGrassResistanceInfoEvent), the wallets load their balances, and the vehicle's input
-// is switched on as when the bridge is raised after the platform's arrival
-// (BridgeHandler::OnBridgeRaisedAndPLayerCanMove).
+// anything that announces one. The game starts at the first frame: the roster places the current level and
+// the base carries the vehicle there; the player drives once the bridge has unfolded.
 
 #include "game/BasePrefab.h"
 #include "game/HudPrefab.h"
+#include "game/LevelPrefab.h"
+#include "game/LevelSelectorPrefab.h"
 #include "game/UpgradePanelPrefab.h"
 #include "game/VehiclePrefab.h"
 
 #include <vector>
 
+class CheatManager;
 class CoinsManager;
 class CrystalsManager;
 class FieldContentPack;
 class GrassPool;
+class LevelsManager;
 class Scene;
 class SceneObject;
-
-namespace Tiled {
-class TileInfo;
-}
 
 class SceneBuilder {
 public:
     // `content` must outlive the scene: the scene shares its pictures and tables.
     SceneBuilder(Scene& scene, FieldContentPack& content) : _scene(scene), _content(content) {}
 
-    // Builds, wakes and starts the level. Call once.
-    void Build();
+    // Builds and wakes the scene. Call once. `debug` adds the developer's overlay (DebugPanelPrefab).
+    void Build(bool debug = false);
 
     const VehiclePrefab::Parts& Vehicle() const { return _vehicle; }
     const HudPrefab::Readouts& Hud() const { return _hud; }
     const UpgradePanelPrefab::Parts& UpgradePanel() const { return _upgradePanel; }
+    const LevelSelectorPrefab::Parts& LevelSelector() const { return _levelSelector; }
     const BasePrefab::Parts& Base() const { return _base; }
+    const std::vector<LevelPrefab::Parts>& Levels() const { return _levels; } // in roster order
+    LevelsManager* Roster() const { return _roster; }
+    CheatManager* Cheats() const { return _cheats; }
+    SceneObject* DebugPanel() const { return _debugPanel; } // null unless built with `debug`
     CoinsManager* Coins() const { return _coins; }
     CrystalsManager* Crystals() const { return _crystals; }
-    const std::vector<Tiled::TileInfo*>& Tiles() const { return _tiles; } // in the field's tile order
     SceneObject* CameraRig() const { return _cameraRig; }
-    SceneObject* GatherZone() const { return _gatherZone; }
-    const std::vector<SceneObject*>& Fences() const { return _fences; }
     GrassPool* Effects() const { return _effects; }
 
 private:
@@ -57,12 +55,14 @@ private:
     VehiclePrefab::Parts _vehicle;
     HudPrefab::Readouts _hud;
     UpgradePanelPrefab::Parts _upgradePanel;
+    LevelSelectorPrefab::Parts _levelSelector;
     BasePrefab::Parts _base;
+    std::vector<LevelPrefab::Parts> _levels;
+    LevelsManager* _roster = nullptr;
+    CheatManager* _cheats = nullptr;
+    SceneObject* _debugPanel = nullptr;
     CoinsManager* _coins = nullptr;
     CrystalsManager* _crystals = nullptr;
-    std::vector<Tiled::TileInfo*> _tiles;
-    std::vector<SceneObject*> _fences;
     SceneObject* _cameraRig = nullptr;
-    SceneObject* _gatherZone = nullptr;
     GrassPool* _effects = nullptr;
 };

@@ -239,12 +239,12 @@ TrailerParts BuildTrailer(Scene& scene, const FieldContentPack& content, Vector3
 VehiclePrefab::Parts VehiclePrefab::Build(Scene& scene, const FieldContentPack& content,
                                           UICollectedGrassText* collectedGrassText,
                                           UITrailerLoadSlider* slider) {
-    const FieldContent& field = content.field;
     const VehiclePrefabSettings& v = content.vehicle;
-    const Quaternion heading = Quaternion::Euler(0, field.vehicleHeading, 0);
+    const BaseContent& base = content.base;
+    const Quaternion heading = Quaternion::Euler(0, base.vehicleHeading, 0);
 
     SceneObject& vehicle = scene.CreateObject("Vehicle");
-    vehicle.GetTransform().SetPosition({field.vehicleStart.x, 0.0f, field.vehicleStart.y});
+    vehicle.GetTransform().SetPosition({base.vehicleStart.x, 0.0f, base.vehicleStart.y});
     vehicle.GetTransform().SetRotation(heading);
 
     SceneObject& body = scene.CreateObject("Body", &vehicle);

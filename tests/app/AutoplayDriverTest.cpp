@@ -2,6 +2,7 @@
 #include "app/AutoplayDriver.h"
 
 #include "app/AutoplayReport.h"
+#include "app/LevelTally.h"
 #include "app/SalesTally.h"
 #include "game/FieldContentLoader.h"
 #include "game/SceneBuilder.h"
@@ -13,6 +14,7 @@
 #include "support/TempDir.h"
 #include "trailer/PlayerTrailer.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -85,10 +87,22 @@ protected:
         _scene.reset();
         Files::SetPersistentDataPath(_previousData);
     }
+    // Builds the scene, rides the base to the first level, drives through the gate and hands over to the
+    // driver there.
     void Build() {
         _builder = std::make_unique<SceneBuilder>(*_scene, *_content);
         _builder->Build();
-        _driver = std::make_unique<AutoplayDriver>(AutoplayDriver::ForField(*_builder, *_content));
+        for (int i = 0; i < 600 && !_builder->Vehicle().move->IsInputEnabled(); ++i) _scene->Step(1.0f / 60.0f);
+        ASSERT_TRUE(_builder->Vehicle().move->IsInputEnabled());
+        const float levelX = _builder->Levels()[0].level->GetTransform().Position().x;
+        for (int i = 0; i < 600 && VehiclePosition().z < FieldContent::kShoreZ + 3.0f; ++i) {
+            const Vector3 p = VehiclePosition();
+            const Vector2 toward{levelX - p.x, FieldContent::kShoreZ + 3.5f - p.z};
+            const float length = std::sqrt(toward.x * toward.x + toward.y * toward.y);
+            Joystick::SetAxes(toward.x / length, toward.y / length);
+            _scene->Step(1.0f / 60.0f);
+        }
+        _driver = std::make_unique<AutoplayDriver>(AutoplayDriver::ForLevel(*_builder, *_content, 0));
     }
     Vector3 VehiclePosition() const { return _builder->Vehicle().vehicle->GetTransform().Position(); }
 
@@ -107,22 +121,24 @@ TEST_F(AutoplayFieldTest, MowsStripesInsideTheFences) {
         row.trailerInfo.trailerCapacity = 10'000'000;
     for (KnifeSize& row : _content->upgrades.knifeSizes._knifeSizes) row.knifeInfo.knifeRadius = 6;
     Build();
-    const FieldContent& field = _content->field;
+    const FieldContent& field = _content->levels[0].field;
+    const Vector3 centre = _builder->Levels()[0].level->GetTransform().Position() + field.Center();
     const float inner = field.Width() * 0.5f - 0.2f; // the fences' inner faces
-    for (int frame = 0; frame < 1800; ++frame) {
+    for (int frame = 0; frame < 2400; ++frame) {
         _driver->Step();
         _scene->Step(1.0f / 60.0f);
-        Vector3 p = VehiclePosition();
+        Vector3 p = VehiclePosition() - centre;
         ASSERT_LT(std::fabs(p.x), inner - 0.5f) << "frame " << frame;
         ASSERT_LT(std::fabs(p.z), inner - 0.5f) << "frame " << frame;
     }
-    EXPECT_GE(_driver->CurrentWaypoint(), 6u) << "three stripes in thirty seconds";
-    nlohmann::json figures = AutoplayReport::Measure(*_builder, *_content, _sales);
+    EXPECT_GE(_driver->CurrentWaypoint(), 6u) << "three stripes in forty seconds, from the gate";
+    LevelTally levels(*_builder, 1.0f / 60.0f);
+    nlohmann::json figures = AutoplayReport::Measure(*_builder, *_content, _sales, levels);
     // Three stripes of about 29 units, cut about 0.7 units wide, at 256 pixels a square unit; paths, beds
     // and stones are no grass.
     EXPECT_GT(figures["cut_pixels_total"].get<int>(), 3 * 29 * 0.7 * 256 * 0.8);
-    EXPECT_EQ(figures["trailer_load"].get<int>(), figures["cut_pixels_total"].get<int>())
-        << "every cut pixel went to the trailer";
+    EXPECT_LE(figures["cut_pixels_total"].get<int>() - figures["trailer_load"].get<int>(), 400)
+        << "every cut pixel went to the trailer (but those cut driving in through the gate)";
 }
 
 TEST_F(AutoplayFieldTest, LetsGoOfTheStickOnceTheTrailerIsFull) {

@@ -1,8 +1,9 @@
-# Two autoplay runs with the same options print the same game figures; only the timings may differ.
+# Two autoplay runs with the same options, each from a new data folder, print the same game figures; only the
+# timings may differ. The runs ride to the first level, sell a load and mow on.
 file(REMOVE_RECURSE ${WORK})
-set(args --headless --autoplay --frames 240 --data-dir ${WORK}/data)
 foreach(run first second)
-  execute_process(COMMAND ${MOWFIELD} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${MOWFIELD} --headless --autoplay --frames 3200 --data-dir ${WORK}/${run}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${run} run: exit ${rc}\n${out}\n${err}")
   endif()
@@ -23,6 +24,8 @@ string(JSON cut GET "${first}" cut_pixels_total)
 string(JSON load GET "${first}" trailer_load)
 string(JSON capacity GET "${first}" trailer_capacity)
 string(JSON kinds LENGTH "${first}" cut_pixels)
-if(NOT frames EQUAL 240 OR NOT cut GREATER 0 OR NOT load GREATER 0 OR NOT capacity GREATER 0 OR NOT kinds EQUAL 6)
-  message(FATAL_ERROR "expected 240 frames, cut grass of six kinds and a loaded trailer: ${first}")
+string(JSON sales GET "${first}" sales)
+if(NOT frames EQUAL 3200 OR NOT cut GREATER 0 OR NOT load GREATER 0 OR NOT capacity GREATER 0 OR NOT kinds EQUAL 6
+   OR NOT sales EQUAL 1)
+  message(FATAL_ERROR "expected 3200 frames, cut grass of six kinds, a sale and a loaded trailer: ${first}")
 endif()

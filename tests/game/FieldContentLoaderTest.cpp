@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 namespace {
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 class ContentCopy {
 public:
     ContentCopy() {
-        fs::copy(MOWFIELD_SOURCE_CONTENT_DIR, Content());
+        fs::copy(MOWFIELD_SOURCE_CONTENT_DIR, Content(), fs::copy_options::recursive);
         fs::copy(MOWFIELD_PICTURES_DIR, Pictures());
     }
     std::string Content() const { return _dir.File("content"); }
@@ -58,23 +59,31 @@ private:
     TempDir _dir;
 };
 
-TEST(FieldContentLoaderTest, TheShippedContentLoadsWithAPictureSetPerTile) {
+TEST(FieldContentLoaderTest, TheShippedRosterLoadsWithAPictureSetPerTile) {
     std::unique_ptr<FieldContentPack> pack =
         FieldContentLoader::Load(MOWFIELD_SOURCE_CONTENT_DIR, MOWFIELD_PICTURES_DIR);
-    const FieldContent& field = pack->field;
-    EXPECT_GE(field.columns, 4);
-    EXPECT_GE(field.rows, 4);
-    ASSERT_EQ(pack->tilePictures.size(), field.tiles.size());
-    for (size_t i = 0; i < field.tiles.size(); ++i) {
-        const FieldContentPack::TilePictures& p = pack->tilePictures[i];
-        EXPECT_EQ(p.mask->Name(), field.tiles[i].mask) << "the mask's name is the tile's saved file";
-        EXPECT_EQ(p.mask->WorldWidth(), field.tileSize);
-        EXPECT_EQ(p.mask->GetTexture()->Width(), field.tilePixels);
-        EXPECT_EQ(p.grass->Width(), field.tilePixels);
+    ASSERT_GE(pack->levels.size(), 6u);
+    std::set<std::string> names, masks;
+    for (const FieldContentPack::Level& level : pack->levels) {
+        const FieldContent& field = level.field;
+        SCOPED_TRACE(field.level);
+        EXPECT_TRUE(names.insert(field.level).second);
+        ASSERT_EQ(level.tilePictures.size(), field.tiles.size());
+        for (size_t i = 0; i < field.tiles.size(); ++i) {
+            const FieldContentPack::TilePictures& p = level.tilePictures[i];
+            EXPECT_EQ(p.mask->Name(), field.tiles[i].mask) << "the mask's name is the tile's saved file";
+            EXPECT_TRUE(masks.insert(field.tiles[i].mask).second) << "unique across the levels";
+            EXPECT_EQ(p.mask->WorldWidth(), field.tileSize);
+            EXPECT_EQ(p.mask->GetTexture()->Width(), field.tilePixels);
+            EXPECT_EQ(p.grass->Width(), field.tilePixels);
+        }
+        EXPECT_TRUE(pack->grass->HasResistanceTable(field.resistanceTable));
+        EXPECT_FALSE(field.fences.empty());
+        EXPECT_GE(field.grassInfo.LevelGrassCount(), 1);
+        EXPECT_EQ(field.grassInfo.PercentagesCount(), 3);
+        EXPECT_LE(field.Width(), 46.0f);
     }
-    EXPECT_TRUE(pack->grass->HasResistanceTable(field.resistanceTable));
     EXPECT_EQ(pack->bladeSprites.size(), pack->vehicle.bladeStages.size());
-    EXPECT_FALSE(field.fences.empty());
 }
 
 // The pictures are made from the content: every tile's mask has standing grass and ground that never was
@@ -84,7 +93,7 @@ TEST(FieldContentLoaderTest, TheGeneratedPicturesHoldGrassObstaclesAndEveryKind)
         FieldContentLoader::Load(MOWFIELD_SOURCE_CONTENT_DIR, MOWFIELD_PICTURES_DIR);
     std::array<int, GRASS_LEVEL_COUNT> kinds{};
     int grass = 0, ground = 0;
-    for (const FieldContentPack::TilePictures& p : pack->tilePictures) {
+    for (const FieldContentPack::TilePictures& p : pack->levels[0].tilePictures) {
         const Texture& mask = *p.mask->GetTexture();
         for (int y = 0; y < mask.Height(); ++y)
             for (int x = 0; x < mask.Width(); ++x) {
@@ -116,44 +125,77 @@ TEST_P(FieldContentLoaderBadCase, StopsWithOneMessageNamingTheFileAndTheField) {
 
 const BadCase kBadCases[] = {
     {"UnsafeMaskName",
-     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["tiles"][2]["mask"] = "../escape"; }); },
-     {"field.json", "tiles[2].mask", "'../escape' is not a safe file name"}},
+     [](const ContentCopy& c) { c.Edit("levels/meadow.json", [](Json& j) { j["tiles"][2]["mask"] = "../escape"; }); },
+     {"levels/meadow.json", "tiles[2].mask", "'../escape' is not a safe file name"}},
     {"MaskNameTwice",
      [](const ContentCopy& c) {
-         c.Edit("field.json", [](Json& j) { j["tiles"][1]["mask"] = j["tiles"][0]["mask"]; });
+         c.Edit("levels/meadow.json", [](Json& j) { j["tiles"][1]["mask"] = j["tiles"][0]["mask"]; });
      },
-     {"field.json", "tiles[1].mask", "names another tile too"}},
+     {"levels/meadow.json", "tiles[1].mask", "names another tile too"}},
     {"CellWithoutTile",
      [](const ContentCopy& c) {
-         c.Edit("field.json", [](Json& j) { j["tiles"].erase(j["tiles"].size() - 1); });
+         c.Edit("levels/meadow.json", [](Json& j) { j["tiles"].erase(j["tiles"].size() - 1); });
      },
-     {"field.json", "tiles", "expected a tile on each of the 16 cells"}},
+     {"levels/meadow.json", "tiles", "expected a tile on each of the 16 cells"}},
     {"TwoTilesOnACell",
-     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["tiles"][1]["column"] = 0; }); },
-     {"field.json", "tiles[1]", "a second tile at column 0, row 0"}},
+     [](const ContentCopy& c) { c.Edit("levels/meadow.json", [](Json& j) { j["tiles"][1]["column"] = 0; }); },
+     {"levels/meadow.json", "tiles[1]", "a second tile at column 0, row 0"}},
     {"TileOffTheGrid",
-     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["tiles"][0]["row"] = 4; }); },
-     {"field.json", "tiles[0].row"}},
+     [](const ContentCopy& c) { c.Edit("levels/meadow.json", [](Json& j) { j["tiles"][0]["row"] = 4; }); },
+     {"levels/meadow.json", "tiles[0].row"}},
     {"UnknownResistanceTable",
-     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["resistanceTable"] = "Swamp"; }); },
-     {"field.json", "resistanceTable", "'Swamp' is not a table of"}},
+     [](const ContentCopy& c) { c.Edit("levels/meadow.json", [](Json& j) { j["resistanceTable"] = "Swamp"; }); },
+     {"levels/meadow.json", "resistanceTable", "'Swamp' is not a table of"}},
     {"TileWithoutSize",
-     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["tileSize"] = 0; }); },
-     {"field.json", "tileSize"}},
+     [](const ContentCopy& c) { c.Edit("levels/meadow.json", [](Json& j) { j["tileSize"] = 0; }); },
+     {"levels/meadow.json", "tileSize"}},
     {"FenceColourOutOfRange",
-     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["fences"][0]["color"][0] = 2; }); },
-     {"field.json", "fences[0].color[0]"}},
+     [](const ContentCopy& c) { c.Edit("levels/meadow.json", [](Json& j) { j["fences"][0]["color"][0] = 2; }); },
+     {"levels/meadow.json", "fences[0].color[0]"}},
     {"PriceListWithoutAKind",
-     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["grassPrices"].erase("LVL_4"); }); },
-     {"field.json", "grassPrices.LVL_4", "missing"}},
+     [](const ContentCopy& c) { c.Edit("levels/meadow.json", [](Json& j) { j["grassPrices"].erase("LVL_4"); }); },
+     {"levels/meadow.json", "grassPrices.LVL_4", "missing"}},
     {"NegativeGrassPrice",
-     [](const ContentCopy& c) { c.Edit("field.json", [](Json& j) { j["grassPrices"]["LVL_2"] = -0.5; }); },
-     {"field.json", "grassPrices.LVL_2"}},
+     [](const ContentCopy& c) { c.Edit("levels/meadow.json", [](Json& j) { j["grassPrices"]["LVL_2"] = -0.5; }); },
+     {"levels/meadow.json", "grassPrices.LVL_2"}},
     {"ParkingOutsideItsTrigger",
      [](const ContentCopy& c) {
          c.Edit("base.json", [](Json& j) { j["factory"]["parking"] = Json::array({30.0, 0.0}); });
      },
      {"base.json", "factory.parking", "inside the trigger"}},
+    {"LevelNameTwice",
+     [](const ContentCopy& c) { c.Edit("levels/clover.json", [](Json& j) { j["level"] = "Meadow"; }); },
+     {"levels/clover.json", "level", "'Meadow' names an earlier level too"}},
+    {"LevelNamePrefixingAnother",
+     [](const ContentCopy& c) { c.Edit("levels/clover.json", [](Json& j) { j["level"] = "Meadow_0"; }); },
+     {"levels/clover.json", "level", "would share saved keys"}},
+    {"LevelNamedAfterAFixedKey",
+     [](const ContentCopy& c) { c.Edit("levels/dunes.json", [](Json& j) { j["level"] = "coins_count"; }); },
+     {"levels/dunes.json", "level", "is a key of the saved progress"}},
+    {"MaskOfAnotherLevel",
+     [](const ContentCopy& c) {
+         c.Edit("levels/clover.json", [](Json& j) { j["tiles"][0]["mask"] = "meadow_tile_0_0"; });
+     },
+     {"levels/clover.json", "tiles[0].mask", "names a tile of an earlier level"}},
+    {"ThresholdsOutOfOrder",
+     [](const ContentCopy& c) {
+         c.Edit("levels/meadow.json", [](Json& j) { j["target"]["percentages"] = Json::array({0.6, 0.5, 1.0}); });
+     },
+     {"levels/meadow.json", "target.percentages[1]", "above the previous star's"}},
+    {"ThresholdAboveTheTarget",
+     [](const ContentCopy& c) {
+         c.Edit("levels/meadow.json", [](Json& j) { j["target"]["percentages"][2] = 1.5; });
+     },
+     {"levels/meadow.json", "target.percentages[2]", "at most 1"}},
+    {"TargetBelowOne",
+     [](const ContentCopy& c) { c.Edit("levels/meadow.json", [](Json& j) { j["target"]["levelGrassCount"] = 0; }); },
+     {"levels/meadow.json", "target.levelGrassCount"}},
+    {"FieldWiderThanASlot",
+     [](const ContentCopy& c) { c.Edit("levels/meadow.json", [](Json& j) { j["tileSize"] = 12.0; }); },
+     {"levels/meadow.json", "columns", "fit a level's slot"}},
+    {"EmptyRoster",
+     [](const ContentCopy& c) { c.Edit("levels.json", [](Json& j) { j["levels"] = Json::array(); }); },
+     {"levels.json", "levels", "expected at least one level"}},
     {"StationOverFactory",
      [](const ContentCopy& c) {
          c.Edit("base.json", [](Json& j) { j["station"]["trigger"] = j["factory"]["trigger"];
@@ -181,7 +223,7 @@ const BadCase kBadCases[] = {
      {"vehicle.json"}},
     {"MissingZonesPicture",
      [](const ContentCopy& c) { fs::remove(c.Pictures() + "/meadow_tile_2_0_zones.png"); },
-     {"meadow_tile_2_0_zones.png", "tiles[2].mask", "field.json", "cannot be read"}},
+     {"meadow_tile_2_0_zones.png", "tiles[2].mask", "levels/meadow.json", "cannot be read"}},
     {"ZonesPictureWithAnUnlistedColour",
      [](const ContentCopy& c) {
          c.Repaint("meadow_tile_0_1_zones.png", [](Texture& t) { t.SetPixel(5, 7, Color(1, 0, 1)); });

@@ -1,4 +1,5 @@
-// The field scene built from the shipped content and the pictures the build made: wiring, then play.
+// The game's scene built from the shipped content and the pictures the build made: wiring, the start's
+// journey to the first level, then play.
 #include "game/SceneBuilder.h"
 
 #include "field/GrassPool.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -57,6 +59,29 @@ protected:
         Joystick::SetAxes(horizontal, vertical);
         for (int i = 0; i < frames; ++i) _scene->Step(1.0f / 60.0f);
     }
+    // Every run begins with the base carrying the vehicle to the current level: steps until the bridge has
+    // given the wheel back. False if it never does.
+    bool RideToTheFirstLevel() {
+        for (int i = 0; i < 600; ++i) {
+            _scene->Step(1.0f / 60.0f);
+            if (_builder->Vehicle().move->IsInputEnabled()) return true;
+        }
+        return false;
+    }
+    // Drives the vehicle from the deck over the bridge and through the gate into the first level's field.
+    void DriveIntoTheField() {
+        const Vector3 level = FirstLevel().level->GetTransform().Position();
+        for (int i = 0; i < 600; ++i) {
+            const Vector3 p = _builder->Vehicle().vehicle->GetTransform().Position();
+            const Vector2 toward{level.x - p.x, FieldContent::kShoreZ + 3.0f - p.z};
+            if (toward.y < 0.2f) break;
+            const float length = std::sqrt(toward.x * toward.x + toward.y * toward.y);
+            Drive(toward.x / length, toward.y / length, 1);
+        }
+        Joystick::SetAxes(0, 0);
+    }
+    const LevelPrefab::Parts& FirstLevel() const { return _builder->Levels()[0]; }
+    const FieldContentPack::Level& FirstContent() const { return s_content->levels[0]; }
 
     static int CutPixels(const Tiled::TileInfo& tile, const Texture& picture) {
         const Texture& mask = *tile.DrawableTexture();
@@ -68,8 +93,8 @@ protected:
     }
     int CutPixelsEverywhere() const {
         int cut = 0;
-        for (size_t i = 0; i < _builder->Tiles().size(); ++i)
-            cut += CutPixels(*_builder->Tiles()[i], *s_content->tilePictures[i].mask->GetTexture());
+        for (size_t i = 0; i < FirstLevel().tiles.size(); ++i)
+            cut += CutPixels(*FirstLevel().tiles[i], *FirstContent().tilePictures[i].mask->GetTexture());
         return cut;
     }
 
@@ -82,47 +107,56 @@ protected:
 
 TEST_F(SceneBuilderTest, EveryTileHasItsOwnMaterialBoundToItsPicturesAndATriggerOnTheTileLayer) {
     const PropertyId grassTexture("GrassTexture"), cutTexture("Cut_texture");
-    ASSERT_EQ(_builder->Tiles().size(), s_content->field.tiles.size());
+    _scene->Step(1.0f / 60.0f); // the roster places the first level
+    const FieldContent& field = FirstContent().field;
+    ASSERT_EQ(FirstLevel().tiles.size(), field.tiles.size());
+    const Vector3 origin = FirstLevel().level->GetTransform().Position();
+    EXPECT_EQ(origin, (Vector3{51.2f, 0, 0})) << "one slot to the right";
     std::set<const Material*> materials;
-    for (size_t i = 0; i < _builder->Tiles().size(); ++i) {
-        Tiled::TileInfo& tile = *_builder->Tiles()[i];
+    for (size_t i = 0; i < FirstLevel().tiles.size(); ++i) {
+        Tiled::TileInfo& tile = *FirstLevel().tiles[i];
         SCOPED_TRACE(tile.Object().Name());
         ASSERT_EQ(tile.MeshRenderers().size(), 1u);
         MeshRenderer& renderer = *tile.MeshRenderers()[0];
         EXPECT_EQ(renderer.mesh, "GrassTile");
         const Material* material = renderer.DrawnMaterial();
         EXPECT_TRUE(materials.insert(material).second) << "a material shared with another tile";
-        EXPECT_EQ(material->GetTexture(grassTexture), s_content->tilePictures[i].grass);
+        EXPECT_EQ(material->GetTexture(grassTexture), FirstContent().tilePictures[i].grass);
         EXPECT_EQ(material->GetTexture(cutTexture), tile.DrawableTexture());
-        EXPECT_EQ(tile.BoundsSize(), s_content->field.tileSize);
+        EXPECT_EQ(tile.BoundsSize(), field.tileSize);
         EXPECT_EQ(tile.Object().Layer(), FieldPrefab::kTileLayer);
         const BoxCollider* area = tile.Get<BoxCollider>();
         ASSERT_NE(area, nullptr);
         EXPECT_TRUE(area->isTrigger) << "a solid tile would stop the vehicle";
-        EXPECT_EQ(tile.Object().GetTransform().Position(),
-                  s_content->field.TileCenter(s_content->field.tiles[i]));
+        EXPECT_EQ(tile.Object().GetTransform().Position(), origin + field.TileCenter(field.tiles[i]));
     }
+    for (size_t l = 1; l < _builder->Levels().size(); ++l)
+        EXPECT_FALSE(_builder->Levels()[l].level->ActiveSelf()) << "only the current level is shown";
 }
 
 TEST_F(SceneBuilderTest, TheGatherZoneCoversTheFieldAndTheFencesAreSolid) {
-    SceneObject& zone = *_builder->GatherZone();
+    SceneObject& zone = *FirstLevel().gatherZone;
+    const FieldContent& field = FirstContent().field;
     EXPECT_EQ(zone.Tag(), "GatherZone");
     ASSERT_NE(zone.Get<BoxCollider>(), nullptr);
     EXPECT_TRUE(zone.Get<BoxCollider>()->isTrigger);
-    EXPECT_GE(zone.Get<BoxCollider>()->size.x, s_content->field.Width());
-    EXPECT_GE(zone.Get<BoxCollider>()->size.z, s_content->field.Depth());
-    ASSERT_EQ(_builder->Fences().size(), s_content->field.fences.size());
-    for (SceneObject* fence : _builder->Fences()) {
+    EXPECT_GE(zone.Get<BoxCollider>()->size.x, field.Width());
+    EXPECT_GE(zone.Get<BoxCollider>()->size.z, field.Depth());
+    ASSERT_EQ(FirstLevel().fences.size(), field.fences.size());
+    for (SceneObject* fence : FirstLevel().fences) {
         ASSERT_NE(fence->Get<BoxCollider>(), nullptr);
         EXPECT_FALSE(fence->Get<BoxCollider>()->isTrigger);
     }
 }
 
-TEST_F(SceneBuilderTest, TheVehicleIsWiredAndTheLevelHasStarted) {
+TEST_F(SceneBuilderTest, TheVehicleIsWiredAndRidesTheBaseToTheFirstLevel) {
     const VehiclePrefab::Parts& v = _builder->Vehicle();
     ASSERT_NE(v.move, nullptr);
-    EXPECT_TRUE(v.move->IsInputEnabled());
-    EXPECT_EQ(v.drawing->GrassResistanceInfo(), &s_content->ResistanceTable());
+    const Vector3 onDeck = v.vehicle->GetTransform().Position();
+    ASSERT_TRUE(RideToTheFirstLevel()) << "the bridge never gave the wheel back";
+    EXPECT_NEAR(v.vehicle->GetTransform().Position().x, onDeck.x + 51.2f, 0.01f) << "carried one slot along";
+    EXPECT_NEAR(v.vehicle->GetTransform().Position().z, onDeck.z, 0.01f);
+    EXPECT_EQ(v.drawing->GrassResistanceInfo(), &s_content->ResistanceTable(FirstContent().field));
     EXPECT_EQ(v.drawing->PenRadius(), s_content->upgrades.knifeSizes[0].knifeRadius);
     KnifeBlades* blades = v.vehicle->FindInChildren<KnifeBlades>();
     ASSERT_NE(blades, nullptr);
@@ -131,7 +165,6 @@ TEST_F(SceneBuilderTest, TheVehicleIsWiredAndTheLevelHasStarted) {
     EXPECT_EQ(_builder->Effects()->_particlePool->IdleCount(), s_content->vehicle.effectCapacity);
     EXPECT_EQ(_builder->Effects()->_particlePool->_particleTarget, v.load);
 
-    _scene->Step(1.0f / 60.0f); // the trailer sets its capacity before its first frame
     int shown = s_content->upgrades.trailerCapacities[0].trailerCapacity / 10;
     EXPECT_EQ(_builder->Hud().capacity->_text->GetText(), "/" + std::to_string(shown));
     EXPECT_EQ(v.playerTrailer->TrailerCapacity(), s_content->upgrades.trailerCapacities[0].trailerCapacity);
@@ -161,6 +194,9 @@ TEST_F(SceneBuilderTest, TheTrailerReadoutsSitAtTheTopOfTheScreen) {
 
 TEST_F(SceneBuilderTest, DrivingMowsTheFieldLoadsTheTrailerAndTheCameraFollows) {
     const VehiclePrefab::Parts& v = _builder->Vehicle();
+    ASSERT_TRUE(RideToTheFirstLevel());
+    DriveIntoTheField();
+    Drive(0, 1, 30); // the cutter spins up inside the gather zone
     Vector3 start = v.vehicle->GetTransform().Position();
     Drive(0, 1, 90);
     Vector3 now = v.vehicle->GetTransform().Position();
@@ -179,12 +215,14 @@ TEST_F(SceneBuilderTest, DrivingMowsTheFieldLoadsTheTrailerAndTheCameraFollows) 
 
 TEST_F(SceneBuilderTest, TheFenceStopsTheVehicle) {
     const VehiclePrefab::Parts& v = _builder->Vehicle();
-    Drive(-1, 0, 240); // four seconds towards the west fence, two units away
-    const FieldContent& field = s_content->field;
-    float westFenceFace = -field.Width() * 0.5f - 0.4f;
+    ASSERT_TRUE(RideToTheFirstLevel());
+    DriveIntoTheField();
+    const float entered = v.vehicle->GetTransform().Position().x;
+    const FieldContent& field = FirstContent().field;
+    Drive(-1, 0, 480); // eight seconds towards the west fence
+    const float westFenceFace = FirstLevel().level->GetTransform().Position().x - field.Width() * 0.5f - 0.4f;
     EXPECT_GT(v.vehicle->GetTransform().Position().x, westFenceFace);
-    EXPECT_LT(v.vehicle->GetTransform().Position().x, field.vehicleStart.x - 0.5f)
-        << "it did not drive at all";
+    EXPECT_LT(v.vehicle->GetTransform().Position().x, entered - 5.0f) << "it did not drive at all";
 }
 
 } // namespace

@@ -52,25 +52,31 @@ bool LooksMowed(const uint8_t* p) {
     return high > 30 && high < 170 && (high - low) * 2 < high && p[2] * 4 < p[0] * 3;
 }
 
-TEST(ScreenshotCommandTest, TheFirstFramesShowMostlyGrass) {
+bool IsWater(const uint8_t* p) { return p[2] > p[0] + 40 && p[2] > p[1]; }
+bool IsBoards(const uint8_t* p) { return p[0] > p[2] + 25 && p[1] > p[2] && p[0] > 90; }
+
+// A run starts on the base, which sets off across the water towards the first field.
+TEST(ScreenshotCommandTest, TheFirstFramesShowTheBaseOnTheWater) {
     TempDir dir;
     auto picture = Screenshot(dir, "first", 2, false);
     ASSERT_TRUE(picture);
-    int green = CountPixels(*picture, IsGreen);
-    EXPECT_GT(green, picture->Width() * picture->Height() / 2) << "green pixels: " << green;
+    const int area = picture->Width() * picture->Height();
+    EXPECT_GT(CountPixels(*picture, IsWater), area / 6) << "the water around the base";
+    EXPECT_GT(CountPixels(*picture, IsBoards), area / 6) << "the deck's boards";
 }
 
-// The same five seconds with and without the driver: only the driven run leaves a mowed path in view (the
-// paths and stones of the field look alike in both, so the count is compared, not taken alone).
+// The driver rides to the field and drives in through the gate: just inside it the field stands uncut; three
+// seconds of mowing later a mowed path is in view (the paths and stones of the field look alike in both, so
+// the count is compared, not taken alone).
 TEST(ScreenshotCommandTest, AfterAutoplayTheFrameShowsMowedGroundAlongThePath) {
     TempDir dir;
-    auto still = Screenshot(dir, "still", 300, false);
-    auto driven = Screenshot(dir, "driven", 300, true);
+    auto still = Screenshot(dir, "entering", 700, true);
+    auto driven = Screenshot(dir, "driven", 900, true);
     ASSERT_TRUE(still && driven);
     int mowedStill = CountPixels(*still, LooksMowed);
     int mowedDriven = CountPixels(*driven, LooksMowed);
     EXPECT_GT(mowedDriven, 3 * mowedStill + driven->Width() * driven->Height() / 100)
-        << "mowed-looking pixels: " << mowedDriven << " driven, " << mowedStill << " standing still";
+        << "mowed-looking pixels: " << mowedDriven << " after mowing, " << mowedStill << " entering";
     EXPECT_GT(CountPixels(*driven, IsGreen), driven->Width() * driven->Height() / 2) << "still mostly grass";
 }
 

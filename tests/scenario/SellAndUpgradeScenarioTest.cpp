@@ -1,7 +1,7 @@
 // The first half of the loop on the shipped scene, played the way --autoplay plays it: mow until the trailer
 // is full, drive into the factory, sell, drive to the station, buy what the coins pay for, close the panel,
-// mow on. Then the same stretch of fresh grass is driven at the bought levels and at the starting levels:
-// the upgraded vehicle cuts more of it per frame.
+// mow on. Then the first stripe of a fresh field is mown at the bought levels and at the starting levels:
+// the upgraded vehicle cuts more grass per frame.
 
 #include "app/AutoplayPlan.h"
 #include "app/SalesTally.h"
@@ -41,19 +41,29 @@ protected:
         Preferences::Close();
     }
 
-    // Grass units the vehicle loads in `frames` frames of driving straight up the field's west edge from the
-    // start, on a field of its own (no saved masks), at the saved upgrade levels.
+    // Grass units the vehicle loads in `frames` frames of mowing the first stripe of the first level, on a
+    // field of its own (no saved masks), at the saved upgrade levels: the plan rides there and drives in.
     int CutOnFreshGrass(int frames) {
         TempDir masks;
         Files::SetPersistentDataPath(masks.Path());
         Scene scene;
         SceneBuilder builder(scene, *_content);
         builder.Build();
-        for (int i = 0; i < 30; ++i) scene.Step(kDt); // the cutter spins up
+        AutoplayPlan plan(builder, *_content);
+        for (int i = 0; i < 3000 && plan.CurrentPhase() != AutoplayPlan::Phase::Mow; ++i) {
+            plan.Step();
+            scene.Step(kDt);
+        }
+        for (int i = 0; i < 30; ++i) { // the cutter spins up
+            plan.Step();
+            scene.Step(kDt);
+        }
         const PlayerTrailer& trailer = *builder.Vehicle().playerTrailer;
         const int before = trailer.TotalGrassCount();
-        Joystick::SetAxes(0, 1);
-        for (int i = 0; i < frames; ++i) scene.Step(kDt);
+        for (int i = 0; i < frames; ++i) {
+            plan.Step();
+            scene.Step(kDt);
+        }
         Joystick::SetAxes(0, 0);
         const int cut = trailer.TotalGrassCount() - before;
         BackgroundWriter::Shared().Flush();

@@ -340,6 +340,35 @@ Color Crystal(Vector2 p) {
     return c;
 }
 
+// A gold star on a dark round ground, for the level's stars; drawn clipped to a circle.
+Color StarGlyph(Vector2 p) {
+    static const std::array<Vector2, 10> kStar = StarPoints(0.86f, 0.4f);
+    const Color ground = Rgb(0.12f, 0.16f, 0.12f);
+    float r = p.Magnitude();
+    if (r >= 1.0f) return ground;
+    Color c = ground;
+    float light = Mathf::Clamp01(0.5f - 0.45f * (p.x + p.y));
+    Vector2 q = p + Vector2{0.0f, -0.06f};
+    Shadow(c, Polygon(q - Vector2{0.03f, 0.06f}, kStar), 0.35f, 0.06f);
+    Fill(c, Polygon(q, kStar), Mix(Rgb(1.0f, 0.72f, 0.14f), Rgb(1.0f, 0.93f, 0.5f), light), Rgb(0.62f, 0.4f, 0.06f),
+         0.05f);
+    return c;
+}
+
+// A padlock on a dark round ground, over a level that is not open yet; drawn clipped to a circle.
+Color LockGlyph(Vector2 p) {
+    const Color ground = Rgb(0.16f, 0.17f, 0.2f);
+    float r = p.Magnitude();
+    if (r >= 1.0f) return ground;
+    Color c = ground;
+    float shackle = std::fabs(Circle(p, {0.0f, -0.12f}, 0.3f)) - 0.08f;
+    if (p.y > -0.12f) shackle = std::max(shackle, std::fabs(p.x) - 0.38f); // only the arch above the body
+    Fill(c, shackle, Rgb(0.78f, 0.8f, 0.84f), Rgb(0.35f, 0.36f, 0.4f), 0.04f);
+    Fill(c, Box(p, {0.0f, 0.3f}, {0.46f, 0.34f}, 0.1f), Rgb(0.98f, 0.74f, 0.2f), Rgb(0.55f, 0.36f, 0.05f), 0.05f);
+    Fill(c, Circle(p, {0.0f, 0.26f}, 0.08f), Rgb(0.35f, 0.22f, 0.04f), Rgb(0.35f, 0.22f, 0.04f), 0.0f);
+    return c;
+}
+
 } // namespace
 
 std::vector<NamedPicture> MakeInterfacePictures(const std::vector<Color>& bladeColors) {
@@ -356,5 +385,7 @@ std::vector<NamedPicture> MakeInterfacePictures(const std::vector<Color>& bladeC
                             Render([stage](Vector2 p) { return SizeIcon(p, stage); })});
     pictures.push_back({"glyph_coin", Render(Coin)});
     pictures.push_back({"glyph_crystal", Render(Crystal)});
+    pictures.push_back({"glyph_star", Render(StarGlyph)});
+    pictures.push_back({"glyph_lock", Render(LockGlyph)});
     return pictures;
 }

@@ -2,7 +2,8 @@
 //
 //   mowfield_picgen <content folder> <output folder>
 //
-// Reads field.json (the tile grid, the seed, paths, flower beds and stones), grass.json (the zone colour of
+// Reads levels.json and each level's file under levels/ (the tile grid, the seed, the mix of kinds, paths,
+// flower beds and stones), grass.json (the zone colour of
 // each grass kind) and vehicle.json (the blade and particle sprite names) and writes, as 8-bit RGB PNGs:
 //   <mask>.png        per tile: red 0 where grass grows, red 255 on paths (green 64), flower beds (green 128)
 //                     and stones (green 192), so a cut pixel (white) and a never-grass pixel both read as
@@ -42,7 +43,11 @@ using nlohmann::json;
 
 constexpr int kKinds = 6;
 // Share of the field each kind covers, easiest first: the soft grass is the common one.
+// A level may give its own shares ("zones": { "shares": [...] }) for a mix of its own.
 constexpr std::array<float, kKinds> kKindShares{0.26f, 0.22f, 0.18f, 0.14f, 0.11f, 0.09f};
+// Every field's south edge lies on this line of its level's frame (the game's FieldContent::kShoreZ), with
+// the gate onto the base's bridge at x = 0.
+constexpr float kShoreZ = -16.0f;
 
 enum class Ground : uint8_t { Grass = 0, Path = 64, FlowerBed = 128, Stone = 192 };
 
@@ -150,16 +155,18 @@ struct Field {
     std::vector<Disc> flowerBeds;
     std::vector<Disc> stones;
     std::array<std::array<uint8_t, 3>, kKinds> zoneColors{};
+    std::array<float, kKinds> shares = kKindShares;
     std::array<float, kKinds - 1> thresholds{}; // noise values that separate the kinds
 
     float Width() const { return static_cast<float>(columns) * tileSize; }
     float Depth() const { return static_cast<float>(rows) * tileSize; }
-    // World position of the centre of pixel (x, y) of tile (column, row); the field is centred on the origin.
+    // Level-frame position of the centre of pixel (x, y) of tile (column, row): the field runs north from
+    // the shore line, centred on x = 0.
     Vector2 PixelCenter(int column, int row, int x, int y) const {
         float unit = tileSize / static_cast<float>(tilePixels);
         return {-Width() * 0.5f + static_cast<float>(column) * tileSize +
                     (static_cast<float>(x) + 0.5f) * unit,
-                -Depth() * 0.5f + static_cast<float>(row) * tileSize + (static_cast<float>(y) + 0.5f) * unit};
+                kShoreZ + static_cast<float>(row) * tileSize + (static_cast<float>(y) + 0.5f) * unit};
     }
 
     float ZoneNoise(Vector2 p) const {
@@ -218,9 +225,17 @@ Field ReadField(const json& field, const json& grass) {
     f.columns = field.at("columns").get<int>();
     f.rows = field.at("rows").get<int>();
     if (f.tileSize <= 0 || f.tilePixels < 8 || f.tilePixels > 2048 || f.columns < 1 || f.rows < 1)
-        throw std::runtime_error("field.json: tileSize, tilePixels, columns or rows out of range");
+        throw std::runtime_error("tileSize, tilePixels, columns or rows out of range");
     f.patchSize = field.at("zones").at("patchSize").get<float>();
     f.octaves = field.at("zones").at("octaves").get<int>();
+    if (field.at("zones").contains("shares")) {
+        const json& shares = field.at("zones").at("shares");
+        if (shares.size() != kKinds) throw std::runtime_error("zones.shares: expected one share per grass kind");
+        float sum = 0;
+        for (size_t k = 0; k < kKinds; ++k) sum += f.shares[k] = shares.at(k).get<float>();
+        if (!(sum > 0)) throw std::runtime_error("zones.shares: expected shares above 0");
+        for (float& share : f.shares) share /= sum;
+    }
 
     const json& obstacles = field.at("obstacles");
     for (const json& path : obstacles.at("paths")) {
@@ -233,12 +248,13 @@ Field ReadField(const json& field, const json& grass) {
 
     const json& stones = obstacles.at("stones");
     Random random(f.seed ^ 0x5EED5u);
-    Vector2 start = ReadPoint(field.at("vehicleStart").at("position"));
+    // The vehicle comes in through the gate: no stone just inside it.
+    const Vector2 start{0.0f, kShoreZ + 2.0f};
     int count = stones.at("count").get<int>();
     float minRadius = stones.at("minRadius").get<float>(), maxRadius = stones.at("maxRadius").get<float>();
     for (int placed = 0, tries = 0; placed < count && tries < count * 50; ++tries) {
         Vector2 c{random.Range(-f.Width() * 0.5f + 1, f.Width() * 0.5f - 1),
-                  random.Range(-f.Depth() * 0.5f + 1, f.Depth() * 0.5f - 1)};
+                  random.Range(kShoreZ + 1, kShoreZ + f.Depth() - 1)};
         float radius = random.Range(minRadius, maxRadius);
         Vector2 fromStart = c - start;
         if (Vector2::Dot(fromStart, fromStart) < 9.0f) continue; // keep the start clear
@@ -274,7 +290,7 @@ void ChooseThresholds(Field& f) {
     std::sort(values.begin(), values.end());
     float cumulative = 0;
     for (size_t k = 0; k + 1 < kKinds; ++k) {
-        cumulative += kKindShares[k];
+        cumulative += f.shares[k];
         size_t index =
             std::min(values.size() - 1, static_cast<size_t>(cumulative * static_cast<float>(values.size())));
         f.thresholds[k] = values[index];
@@ -423,23 +439,34 @@ std::vector<Color> BladeColors(const json& vehicle) {
 }
 
 int Run(const std::string& contentFolder, const std::string& outFolder) {
-    json field = ReadJson(Files::Join(contentFolder, "field.json"));
+    json roster = ReadJson(Files::Join(contentFolder, "levels.json"));
     json grass = ReadJson(Files::Join(contentFolder, "grass.json"));
     json vehicle = ReadJson(Files::Join(contentFolder, "vehicle.json"));
 
     std::string error;
     if (!Files::CreateDirectories(outFolder, &error)) throw std::runtime_error(outFolder + ": " + error);
 
-    Field f = ReadField(field, grass);
-    ChooseThresholds(f);
-
     std::vector<std::string> written;
-    for (const json& tile : field.at("tiles")) {
-        std::string mask = tile.at("mask").get<std::string>();
+    for (const json& entry : roster.at("levels")) {
+        const std::string file = entry.get<std::string>();
         // The loader refuses such names too; here they must not become paths either.
-        if (!Files::IsSafeFileName(mask))
-            throw std::runtime_error("field.json: mask name '" + mask + "' is not a safe file name");
-        WriteTile(f, tile.at("column").get<int>(), tile.at("row").get<int>(), mask, outFolder, written);
+        if (!Files::IsSafeFileName(file))
+            throw std::runtime_error("levels.json: '" + file + "' is not a safe file name");
+        const std::string path = Files::Join(Files::Join(contentFolder, "levels"), file + ".json");
+        json field = ReadJson(path);
+        Field f;
+        try {
+            f = ReadField(field, grass);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(path + ": " + e.what());
+        }
+        ChooseThresholds(f);
+        for (const json& tile : field.at("tiles")) {
+            std::string mask = tile.at("mask").get<std::string>();
+            if (!Files::IsSafeFileName(mask))
+                throw std::runtime_error(path + ": mask name '" + mask + "' is not a safe file name");
+            WriteTile(f, tile.at("column").get<int>(), tile.at("row").get<int>(), mask, outFolder, written);
+        }
     }
 
     int streaks = 3;
