@@ -85,22 +85,12 @@ UILevelInfo& BuildEntry(Scene& scene, SceneObject& window, const FieldContentPac
 LevelSelectorPrefab::Parts LevelSelectorPrefab::Build(Scene& scene, const FieldContentPack& content,
                                                       SceneObject& canvas) {
     Parts parts;
-    SceneObject& panel = scene.CreateObject("Level selector", &canvas);
-    SceneObject& view = scene.CreateObject("View", &panel);
-    view.Add<Widget>().Stretch();
-    Image& backdrop = PanelWidgets::AddImage(scene, view, "Backdrop", nullptr, {0, 0}, {0, 0}, {0, 0});
-    backdrop.Stretch();
-    backdrop.color = {0.0f, 0.0f, 0.0f, 0.35f};
-    backdrop.rounding = 0.0f;
     const int rows = (static_cast<int>(content.levels.size()) + kColumns - 1) / kColumns;
-    SceneObject& window = scene.CreateObject("Window", &view);
-    Image& frame = window.Add<Image>();
-    frame.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {1020.0f, 170.0f + kPitchY * static_cast<float>(rows)});
-    frame.color = {0.08f, 0.15f, 0.1f, 0.94f};
-    frame.rounding = 0.05f;
-    PanelWidgets::AddText(scene, window, "Heading", {0.5f, 0.0f}, {0.0f, 75.0f}, {700.0f, 90.0f}, 62.0f,
-                          Text::Alignment::Center)
-        .SetText("Choose a field");
+    const PanelWidgets::Frame frame = PanelWidgets::BuildFrame(
+        scene, canvas, "Level selector", {1020.0f, 170.0f + kPitchY * static_cast<float>(rows)}, "Choose a field");
+    SceneObject& panel = *frame.panel;
+    SceneObject& view = *frame.view;
+    SceneObject& window = *frame.window;
 
     UILevelSelectorLevels& list = panel.Add<UILevelSelectorLevels>();
     for (size_t i = 0; i < content.levels.size(); ++i) {
@@ -113,16 +103,9 @@ LevelSelectorPrefab::Parts LevelSelectorPrefab::Build(Scene& scene, const FieldC
 
     UILevelSelectorView& selector = panel.Add<UILevelSelectorView>();
     selector._view = &view;
-    SceneObject& closeObject = scene.CreateObject("Close", &window);
-    closeObject.SetTag(PanelWidgets::kCloseTag);
-    Button& close = closeObject.Add<Button>();
-    close.Place({1.0f, 0.0f}, {-75.0f, 75.0f}, {100.0f, 100.0f});
-    PanelWidgets::AddText(scene, closeObject, "Cross", {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 100.0f}, 64.0f,
-                          Text::Alignment::Center)
-        .SetText("X");
+    Button& close = PanelWidgets::AddCloseButton(scene, window);
     close.AddListener([&selector] { selector.DisableView(); });
     PanelWidgets::AddHideAnimation(view, 0.15f);
-    view.SetActive(false);
 
     parts.panel = &panel;
     parts.view = &view;

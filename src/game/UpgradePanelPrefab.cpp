@@ -82,21 +82,11 @@ SceneObject& BuildRow(Scene& scene, const FieldContentPack& content, int index,
 UpgradePanelPrefab::Parts UpgradePanelPrefab::Build(Scene& scene, const FieldContentPack& content,
                                                     SceneObject& canvas) {
     Parts parts;
-    SceneObject& panel = scene.CreateObject("Upgrade panel", &canvas);
-    SceneObject& view = scene.CreateObject("View", &panel);
-    view.Add<Widget>().Stretch();
-    Image& backdrop = PanelWidgets::AddImage(scene, view, "Backdrop", nullptr, {0, 0}, {0, 0}, {0, 0});
-    backdrop.Stretch();
-    backdrop.color = {0.0f, 0.0f, 0.0f, 0.35f};
-    backdrop.rounding = 0.0f;
-    SceneObject& window = scene.CreateObject("Window", &view);
-    Image& frame = window.Add<Image>();
-    frame.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 990.0f});
-    frame.color = {0.08f, 0.15f, 0.1f, 0.94f};
-    frame.rounding = 0.05f;
-    Text& heading = PanelWidgets::AddText(scene, window, "Heading", {0.5f, 0.0f}, {0.0f, 75.0f}, {600.0f, 90.0f},
-                                          66.0f, Text::Alignment::Center);
-    heading.SetText("Upgrades");
+    const PanelWidgets::Frame frame =
+        PanelWidgets::BuildFrame(scene, canvas, "Upgrade panel", {960.0f, 990.0f}, "Upgrades");
+    SceneObject& panel = *frame.panel;
+    SceneObject& view = *frame.view;
+    SceneObject& window = *frame.window;
 
     const UpgradeTables& tables = content.upgrades;
     auto& speed = scene.CreateObject("Speed", &window).Add<PlayerSpeedUpgradableItem>();
@@ -117,17 +107,9 @@ UpgradePanelPrefab::Parts UpgradePanelPrefab::Build(Scene& scene, const FieldCon
 
     UIUpgradeView& upgradeView = panel.Add<UIUpgradeView>();
     upgradeView._view = &view;
-    SceneObject& closeObject = scene.CreateObject("Close", &window);
-    closeObject.SetTag(PanelWidgets::kCloseTag);
-    Button& close = closeObject.Add<Button>();
-    close.Place({1.0f, 0.0f}, {-75.0f, 75.0f}, {100.0f, 100.0f});
-    PanelWidgets::AddText(scene, closeObject, "Cross", {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 100.0f}, 64.0f,
-                          Text::Alignment::Center)
-        .SetText("X");
+    Button& close = PanelWidgets::AddCloseButton(scene, window);
     close.AddListener([&upgradeView] { upgradeView.DisableView(); });
-
     PanelWidgets::AddHideAnimation(view, kHideSeconds);
-    view.SetActive(false);
     parts.panel = &panel;
     parts.view = &view;
     parts.upgradeView = &upgradeView;
