@@ -76,11 +76,16 @@ bool PanelNavigator::Close() {
     return false;
 }
 
+// Only a panel with a close control takes the keyboard: the HUD's level progress and the booster offer are
+// views too, shown while the player drives, and must leave the keys to the steering.
 const UIBaseView* PanelNavigator::FindOpenPanel(const Scene& scene) {
     scene.FindAll(_views);
+    scene.FindAll(_allButtons);
     for (auto it = _views.rbegin(); it != _views.rend(); ++it) {
         const SceneObject* view = (*it)->_view;
-        if (view && !view->IsDestroyed() && view->ActiveInHierarchy()) return *it;
+        if (!view || view->IsDestroyed() || !view->ActiveInHierarchy()) continue;
+        for (const Button* button : _allButtons)
+            if (button->Object().CompareTag(kCloseTag) && IsAtOrBelow(button->Object(), *view)) return *it;
     }
     return nullptr;
 }

@@ -3,8 +3,9 @@
 // the highlighted one and Escape presses the panel's close control, every press through Button::Click as a
 // pointer's is. It knows no particular panel:
 //
-//   the open panel   the last created UIBaseView whose `_view` is active in the hierarchy (on top of any
-//                    other open one);
+//   the open panel   the last created UIBaseView whose `_view` is active in the hierarchy and holds a
+//                    close control (on top of any other open one); views without one (the HUD's level
+//                    progress, the booster offer) leave the keys to the steering;
 //   its buttons      the visible, interactable Buttons on `_view` or below it, in creation order;
 //   its close        the first of them whose object is tagged kCloseTag.
 //

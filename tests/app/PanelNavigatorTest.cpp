@@ -5,6 +5,14 @@
 #include "platform/Widgets.h"
 #include "ui/UIBaseView.h"
 
+#include "game/FieldContentLoader.h"
+#include "game/SceneBuilder.h"
+#include "mower/PlayerMove.h"
+#include "platform/BackgroundWriter.h"
+#include "platform/Files.h"
+#include "support/TempDir.h"
+#include "upgrades/UpgradeZone.h"
+
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <map>
@@ -27,11 +35,19 @@ struct Board {
     PanelNavigator navigator;
     std::map<const Button*, int> clicks;
 
-    // A holder that stays active carries the view component; the returned view is what shows and hides.
-    SceneObject& AddPanel() {
+    // A holder that stays active carries the view component; the returned view is what shows and hides. A
+    // panel takes the keyboard only with a close control: `closable` gives it one that cannot be pressed, out
+    // of the way of the buttons a test adds.
+    SceneObject& AddPanel(bool closable = true) {
         SceneObject& holder = scene.CreateObject("Holder");
         SceneObject& view = scene.CreateObject("View", &holder);
         holder.Add<TestView>()._view = &view;
+        if (closable) {
+            Button& close = scene.CreateObject("Close", &view).Add<Button>();
+            close.Place({0, 0}, {1040, 1880}, {40, 40});
+            close.interactable = false;
+            close.Object().SetTag(PanelNavigator::kCloseTag);
+        }
         return view;
     }
     Button& AddButton(SceneObject& view, Vector2 centre, bool interactable = true) {
@@ -150,6 +166,18 @@ TEST(PanelNavigatorTest, APanelWithoutAUsableCloseButtonStillCountsAsOpen) {
     EXPECT_TRUE(b.navigator.HasOpenPanel());
 }
 
+// The HUD's level progress and the booster offer are views shown while the player drives: without a close
+// control they leave the keys to the steering.
+TEST(PanelNavigatorTest, AViewWithoutACloseControlDoesNotTakeTheKeyboard) {
+    Board b;
+    SceneObject& view = b.AddPanel(false);
+    b.AddButton(view, {300, 300});
+    b.navigator.Update(b.scene);
+    EXPECT_FALSE(b.navigator.HasOpenPanel());
+    b.Move({Direction::Right});
+    EXPECT_EQ(b.navigator.Highlighted(), nullptr);
+}
+
 TEST(PanelNavigatorTest, TheLastCreatedOpenPanelIsOnTop) {
     Board b;
     SceneObject& below = b.AddPanel();
@@ -207,3 +235,27 @@ TEST(PanelNavigatorTest, TheHighlightIsForgottenWhenItsPanelOrButtonGoes) {
 }
 
 } // namespace
+
+// On the shipped scene the keys steer while the player drives (the HUD's level progress is shown) and move
+// the highlight once the upgrade panel is open.
+TEST(PanelNavigatorTest, OnTheGameSceneOnlyTheRealPanelsTakeTheKeyboard) {
+    TempDir data;
+    const std::string previous = Files::PersistentDataPath();
+    Files::SetPersistentDataPath(data.Path());
+    std::unique_ptr<FieldContentPack> content =
+        FieldContentLoader::Load(MOWFIELD_SOURCE_CONTENT_DIR, MOWFIELD_PICTURES_DIR);
+    {
+        Scene scene;
+        SceneBuilder builder(scene, *content);
+        builder.Build();
+        for (int i = 0; i < 600 && !builder.Vehicle().move->IsInputEnabled(); ++i) scene.Step(1.0f / 60.0f);
+        PanelNavigator navigator;
+        navigator.Update(scene);
+        EXPECT_FALSE(navigator.HasOpenPanel()) << "driving: the keys steer";
+        UpgradeZone::OnUpgradeZoneEntered.Raise();
+        navigator.Update(scene);
+        EXPECT_TRUE(navigator.HasOpenPanel());
+    }
+    BackgroundWriter::Shared().Flush();
+    Files::SetPersistentDataPath(previous);
+}
