@@ -11,7 +11,10 @@
 #include "game/FieldContentLoader.h"
 #include "game/GameInfo.h"
 #include "game/SceneBuilder.h"
+#include "platform/Analytics.h"
+#include "platform/AnalyticsJsonLog.h"
 #include "platform/BackgroundWriter.h"
+#include "platform/DesktopSocialService.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -27,6 +30,7 @@
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 600;
+constexpr int kUntilFinishedFrameCap = 400'000; // nearly two simulated hours
 
 // content/ beside an installed executable first, then the configured install prefix, then the source tree.
 std::string DefaultContentFolder() {
@@ -100,9 +104,16 @@ int App::Run(const std::string& program, const std::vector<std::string>& args) {
     if (!Files::CreateDirectories(dataDir, &error)) return StartFailure(error);
     Files::SetPersistentDataPath(dataDir);
     Preferences::Open(dataDir);
+    // The outside services: level starts and finishes and the app's activation, as JSON lines in the data folder.
+    AnalyticsJsonLog analytics(dataDir);
+    DesktopSocialService social(analytics);
+    Analytics::SetService(&analytics);
+    Analytics::SetSocial(&social);
 
     // A window runs until the player quits unless a number of frames was asked for.
     int frames = options.frames >= 0 ? options.frames : (window ? -1 : kDefaultHeadlessFrames);
+    if (options.untilFinished && options.frames < 0) frames = kUntilFinishedFrameCap;
+    bool finished = false;
     FrameStats stats;
     WindowRunner::Result windowResult;
     nlohmann::json figures;
@@ -115,6 +126,8 @@ int App::Run(const std::string& program, const std::vector<std::string>& args) {
         LevelTally levels(builder, options.dt);
         // The driver steers after each frame's physics step and before the vehicle reads the stick, in the
         // window as headless.
+        // The social service answers on the main thread, between frames.
+        scene.AddStepHook(StepPhase::Physics, [](float) { Analytics::Social().Poll(); });
         std::optional<AutoplayPlan> plan;
         if (options.autoplay) {
             AutoplayPlan& autoplay = plan.emplace(builder, *content);
@@ -127,12 +140,19 @@ int App::Run(const std::string& program, const std::vector<std::string>& args) {
                 stats.BeginFrame();
                 scene.Step(options.dt);
                 stats.EndFrame();
+                if (options.untilFinished && plan && plan->Finished()) {
+                    finished = true;
+                    break;
+                }
             }
         }
-        figures = AutoplayReport::Measure(builder, *content, sales, levels);
+        figures = AutoplayReport::Measure(builder, *content, sales, levels, plan ? &*plan : nullptr);
     }
-    // Leaving waits for the field's mask saves still on their way to disk.
+    // Leaving waits for the field's mask saves still on their way to disk, and for the analytics lines.
     BackgroundWriter::Shared().Flush();
+    Analytics::Service().SendNow();
+    Analytics::SetSocial(nullptr);
+    Analytics::SetService(nullptr);
     Preferences::Close();
     window.reset();
     if (!windowResult.error.empty()) return StartFailure(windowResult.error);
@@ -146,6 +166,11 @@ int App::Run(const std::string& program, const std::vector<std::string>& args) {
     };
     report.update(figures);
     if (!options.headless) report["draw_calls"] = windowResult.drawCalls;
+    if (options.untilFinished) report["finished"] = finished;
     std::printf("%s\n", report.dump().c_str());
+    if (options.untilFinished && !finished) {
+        std::fprintf(stderr, "mowfield: the last level was not finished within %d frames\n", frames);
+        return 3;
+    }
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "app/AutoplayPlan.h"
 
 #include "game/FieldContentPack.h"
+#include "boosters/KnifePowerBooster.h"
+#include "boosters/KnifeSizeBooster.h"
+#include "boosters/UIBoosterInfoView.h"
 #include "game/SceneBuilder.h"
 #include "levels/LevelsManager.h"
 #include "mower/PlayerMove.h"
@@ -38,7 +41,7 @@ AutoplayPlan::AutoplayPlan(const SceneBuilder& builder, const FieldContentPack& 
     : _builder(builder), _content(content), _vehicle(builder.Vehicle().vehicle->GetTransform()),
       _move(*builder.Vehicle().move), _roster(*builder.Roster()), _panel(*builder.UpgradePanel().upgradeView),
       _selector(*builder.LevelSelector().selectorView), _items(builder.UpgradePanel().items),
-      _close(*builder.UpgradePanel().close) {}
+      _close(*builder.UpgradePanel().close), _boostersByLevel(content.levels.size(), 0) {}
 
 const char* AutoplayPlan::PhaseName(Phase phase) {
     switch (phase) {
@@ -111,8 +114,20 @@ bool AutoplayPlan::Finished() const {
     return !levels.empty() && levels.rbegin()->second.starsCount > 0;
 }
 
+void AutoplayPlan::TakeOfferedBooster() {
+    const BoosterPanelPrefab::Parts& offer = _builder.BoosterPanel();
+    if (offer.offer->IsOffering() && offer.take->IsVisible() && offer.take->Click()) {
+        ++_boostersTaken;
+        ++_boostersByLevel[static_cast<size_t>(_roster.CurrentLevelIndex())];
+        Log::Debug("Autoplay", "frame " + std::to_string(Time::FrameCount()) + ": took a booster");
+    }
+    const BoosterPanelPrefab::Boosters& boosters = _builder.Boosters();
+    if (boosters.power->IsRunning() || boosters.size->IsRunning()) _boostedSeconds += Time::DeltaTime();
+}
+
 void AutoplayPlan::Step() {
     ++_framesInPhase;
+    TakeOfferedBooster();
     switch (_phase) {
     case Phase::Ride:
         Joystick::SetAxes(0, 0);

@@ -13,6 +13,8 @@
 //            opens the level selector
 //   Choose   presses the next level's sail button; the journey follows (Ride)
 //
+// Whatever the phase, a booster offered while the vehicle passes a pickup is taken with the offer's button.
+//
 // It acts only as a player would: the joystick axes and Button::Click() on visible, interactable buttons, and
 // it reads the scene only through the game's public state. Deterministic for a given scene and frame count.
 // Feed it before each frame's updates (after the physics step).
@@ -47,6 +49,11 @@ public:
     Phase CurrentPhase() const { return _phase; }
     int Purchases() const { return _purchases; } // buy buttons pressed
     int Journeys() const { return _journeys; }   // sail buttons pressed
+    int BoostersTaken() const { return _boostersTaken; }
+    // Boosters taken on each level, by roster index.
+    const std::vector<int>& BoostersTakenByLevel() const { return _boostersByLevel; }
+    // Simulated seconds during which a booster was lifting the cutter.
+    double BoostedSeconds() const { return _boostedSeconds; }
     // The last level's first star is earned: nothing is left to play for.
     bool Finished() const;
 
@@ -58,6 +65,7 @@ private:
     bool FollowRoute();
     void StepShop();
     void StepChoose();
+    void TakeOfferedBooster();
     // The visible, interactable buy button of the cheapest upgrade not at its maximum, coins before crystals;
     // null when nothing can be bought.
     Button* CheapestPurchase() const;
@@ -83,4 +91,7 @@ private:
     int _framesInPhase = 0;
     int _purchases = 0;
     int _journeys = 0;
+    int _boostersTaken = 0;
+    std::vector<int> _boostersByLevel;
+    double _boostedSeconds = 0.0;
 };

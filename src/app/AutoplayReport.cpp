@@ -1,5 +1,6 @@
 #include "app/AutoplayReport.h"
 
+#include "app/AutoplayPlan.h"
 #include "app/LevelTally.h"
 #include "app/SalesTally.h"
 #include "economy/CoinsManager.h"
@@ -17,7 +18,8 @@
 #include <string>
 
 nlohmann::json AutoplayReport::Measure(const SceneBuilder& builder, const FieldContentPack& content,
-                                       const SalesTally& sales, const LevelTally& tally) {
+                                       const SalesTally& sales, const LevelTally& tally,
+                                       const AutoplayPlan* plan) {
     std::array<int64_t, GRASS_LEVEL_COUNT> cut{};
     const ColorAndGrassInfo& zones = content.grass->ZoneColors();
     for (size_t l = 0; l < builder.Levels().size(); ++l) {
@@ -57,9 +59,12 @@ nlohmann::json AutoplayReport::Measure(const SceneBuilder& builder, const FieldC
                           {"units_sold", ProgressStore::GetCollectedGrassCount(name)},
                           {"stars", stars},
                           {"star_seconds", seconds}});
+        if (plan) levels.back()["boosters_taken"] = plan->BoostersTakenByLevel()[l];
     }
     const PlayerTrailer& trailer = *builder.Vehicle().playerTrailer;
-    return {{"cut_pixels", byKind},
+    const int tutorials = int{ProgressStore::IsFactoryTutorialComplete()} +
+                          int{ProgressStore::IsUpgradeTutorialComplete()} + int{ProgressStore::IsMapTutorialComplete()};
+    nlohmann::json figures = {{"cut_pixels", byKind},
             {"cut_pixels_total", total},
             {"trailer_load", trailer.TotalGrassCount()},
             {"trailer_capacity", trailer.TrailerCapacity()},
@@ -75,5 +80,11 @@ nlohmann::json AutoplayReport::Measure(const SceneBuilder& builder, const FieldC
             {"grass_units_sold", sales.UnitsSold()},
             {"coins_earned", sales.CoinsEarned()},
             {"levels_finished", finished},
-            {"levels", levels}};
+            {"levels", levels},
+            {"tutorials_completed", tutorials}};
+    if (plan) {
+        figures["boosters_taken"] = plan->BoostersTaken();
+        figures["boosted_seconds"] = std::round(plan->BoostedSeconds() * 10.0) / 10.0;
+    }
+    return figures;
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+class AutoplayPlan;
 class FieldContentPack;
 class LevelTally;
 class SalesTally;
@@ -19,7 +20,9 @@ public:
     //   "upgrades": { "player_speed": n, "knife_power": n, "knife_size": n, "trailer_capacity": n },
     //   "sales": n, "grass_units_sold": n, "coins_earned": n, "levels_finished": n,
     //   "levels": [ { "name": s, "units_sold": n, "stars": n, "star_seconds": [s | null, ...] }, ... ] }
-    // (star_seconds: the simulated second of each star in this run, null if it has not come in it).
+    // (star_seconds: the simulated second of each star in this run, null if it has not come in it),
+    // "tutorials_completed": n; with the driver's plan also "boosters_taken": n, "boosted_seconds": s and each
+    // level's "boosters_taken".
     static nlohmann::json Measure(const SceneBuilder& builder, const FieldContentPack& content,
-                                  const SalesTally& sales, const LevelTally& levels);
+                                  const SalesTally& sales, const LevelTally& levels, const AutoplayPlan* plan);
 };

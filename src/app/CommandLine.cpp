@@ -61,6 +61,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
             if (auto bad = flag(options.headless)) return *bad;
         } else if (name == "--autoplay") {
             if (auto bad = flag(options.autoplay)) return *bad;
+        } else if (name == "--until-finished") {
+            if (auto bad = flag(options.untilFinished)) return *bad;
         } else if (name == "--debug") {
             if (auto bad = flag(options.debug)) return *bad;
         } else if (name == "--verbose") {
@@ -98,6 +100,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
             return Fail("unknown option '" + arg + "'");
         }
     }
+    if (options.untilFinished && !(options.headless && options.autoplay))
+        return Fail("option --until-finished needs --headless and --autoplay");
     return ParseResult{options, {}};
 }
 
@@ -109,6 +113,8 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --autoplay          let the built-in driver steer\n"
            "  --verbose           also print the debug lines (the driver's plan, for one)\n"
            "  --debug             the developer's overlay in the window (F1): cheats and debug moves\n"
+           "  --until-finished    with --headless --autoplay: run until the last level's first star (--frames,\n"
+           "                      default 400000, is the safety net); exit 0 only when it came\n"
            "  --frames N          run N frames, then exit (headless default: 600)\n"
            "  --dt SECONDS        fixed time step per frame (default 1/60)\n"
            "  --data-dir DIR      saved progress and field masks (default $XDG_DATA_HOME/mowfield,\n"

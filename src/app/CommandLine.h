@@ -12,6 +12,7 @@ struct LaunchOptions {
     bool autoplay = false;   // the built-in driver steers through the joystick axes
     bool verbose = false;    // debug lines are printed too
     bool debug = false;      // the developer's overlay, F1 in the window
+    bool untilFinished = false; // headless autoplay runs until the last level's first star
     int frames = -1;         // frames to run; -1 means until the window closes (headless: a default)
     float dt = 1.0f / 60.0f; // fixed time step, seconds
     std::string dataDir;     // saved progress and tile masks; empty means the default folder

@@ -7,6 +7,7 @@
 // "<mask>_zones.png" and "<mask>_grass.png". The mask name is also the tile's saved file in the data folder,
 // so it is unique and a safe file name.
 
+#include "boosters/BoosterType.h"
 #include "economy/GrassCostInfo.h"
 #include "levels/LevelGrassInfo.h"
 #include "platform/Math.h"
@@ -28,6 +29,20 @@ struct FieldContent {
         Color color = Color::White();
     };
 
+    // A booster pickup on the field; a hidden one waits for the enabler that reveals it.
+    struct Pickup {
+        BoosterType type = BoosterType::POWER;
+        Vector2 position; // level frame x, z
+        bool hidden = false;
+    };
+    // A patch of the field that reveals a hidden pickup the first time the vehicle drives over it (once per
+    // saved progress).
+    struct BoosterEnabler {
+        Vector2 center; // level frame x, z
+        Vector2 size;   // world units
+        size_t reveals = 0; // index into pickups
+    };
+
     std::string level;           // the level's name (its saved-progress keys)
     std::string resistanceTable; // a table of content/grass.json
     GrassCostInfo grassCost;     // coins per grass unit of each kind, all six kinds
@@ -41,6 +56,8 @@ struct FieldContent {
     Vector2 gatherZoneCenter; // world x, z
     Vector2 gatherZoneSize;   // world units
     std::vector<Fence> fences;
+    std::vector<Pickup> pickups;
+    std::vector<BoosterEnabler> boosterEnablers; // in the order of their saved keys
     Vector2 groundSize; // world units, the island under the field, centred on it
     Color groundColor = Color::White();
 

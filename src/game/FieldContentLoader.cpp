@@ -9,6 +9,8 @@
 #include "platform/Files.h"
 #include "platform/ImageIO.h"
 
+#include <cmath>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -81,6 +83,56 @@ void ReadTarget(const ContentNode& target, LevelGrassInfo& info) {
     }
 }
 
+std::optional<BoosterType> ParseBoosterType(const std::string& name) {
+    if (name == "POWER") return BoosterType::POWER;
+    if (name == "SIZE") return BoosterType::SIZE;
+    return std::nullopt;
+}
+
+BoosterType ReadBoosterType(const ContentNode& node) {
+    std::optional<BoosterType> type = ParseBoosterType(node.String());
+    if (!type) node.Fail("expected POWER or SIZE");
+    return *type;
+}
+
+bool OnField(const FieldContent& f, Vector2 p) {
+    return std::fabs(p.x) < f.Width() * 0.5f && p.y > FieldContent::kShoreZ && p.y < FieldContent::kShoreZ + f.Depth();
+}
+
+// The pickups on the field and the enablers that reveal the hidden ones: every hidden pickup is revealed by
+// exactly one enabler, and an enabler reveals a hidden pickup.
+void ReadBoosters(const ContentNode& root, FieldContent& f) {
+    const ContentNode pickups = root["pickups"];
+    for (size_t i = 0; i < pickups.Size(); ++i) {
+        const ContentNode node = pickups.At(i);
+        FieldContent::Pickup pickup;
+        pickup.type = ReadBoosterType(node["type"]);
+        pickup.position = ReadVector2(node["position"]);
+        if (!OnField(f, pickup.position)) node["position"].Fail("expected a point on the field");
+        pickup.hidden = node.Has("hidden") && node["hidden"].Bool();
+        f.pickups.push_back(pickup);
+    }
+    const ContentNode enablers = root["boosterEnablers"];
+    std::vector<int> revealedBy(f.pickups.size(), -1);
+    for (size_t i = 0; i < enablers.Size(); ++i) {
+        const ContentNode node = enablers.At(i);
+        FieldContent::BoosterEnabler enabler;
+        enabler.center = ReadVector2(node["center"]);
+        if (!OnField(f, enabler.center)) node["center"].Fail("expected a point on the field");
+        enabler.size = ReadSize(node["size"]);
+        const ContentNode reveals = node["reveals"];
+        enabler.reveals = static_cast<size_t>(reveals.Int(0, static_cast<int>(f.pickups.size()) - 1));
+        if (!f.pickups[enabler.reveals].hidden) reveals.Fail("expected a hidden pickup");
+        if (revealedBy[enabler.reveals] >= 0)
+            reveals.Fail("the pickup is revealed by boosterEnablers[" + std::to_string(revealedBy[enabler.reveals]) + "] too");
+        revealedBy[enabler.reveals] = static_cast<int>(i);
+        f.boosterEnablers.push_back(enabler);
+    }
+    for (size_t i = 0; i < f.pickups.size(); ++i)
+        if (f.pickups[i].hidden && revealedBy[i] < 0)
+            pickups.At(i)["hidden"].Fail("no enabler reveals this pickup: it would never show");
+}
+
 // A level's name becomes the prefix of its saved keys ("<name>_unlock", "<name>_0", "<name>_booster_1" and
 // the bare name): it must not be empty, a fixed key, another level's name, or a prefix that another level's
 // keys could share.
@@ -97,6 +149,42 @@ void CheckLevelName(const ContentNode& node, const std::string& name, const std:
                            (other.size() > name.size() && other.compare(0, name.size() + 1, name + "_") == 0);
         if (clash) node.Fail("'" + name + "' and '" + other + "' would share saved keys");
     }
+}
+
+// content/boosters.json: one entry per booster type (each at most once), its seconds per take and its two
+// pictures; every type a level's pickups offer must be there.
+void LoadBoosters(FieldContentPack& pack, const std::string& path, const std::string& picturesFolder) {
+    const ContentFile file = ContentFile::Load(path, path);
+    const ContentNode entries = file.Root()["boosters"];
+    auto sprite = [&](const ContentNode& node) {
+        const std::string name = SafeName(node);
+        auto found = pack.interfaceSprites.find(name);
+        if (found == pack.interfaceSprites.end())
+            found = pack.interfaceSprites
+                        .emplace(name, std::make_shared<Sprite>(name, LoadPicture(picturesFolder, name, node, 0), 1.0f))
+                        .first;
+        return found->second.get();
+    };
+    for (size_t i = 0; i < entries.Size(); ++i) {
+        const ContentNode node = entries.At(i);
+        BoosterData data;
+        data.boosterType = ReadBoosterType(node["type"]);
+        for (const BoosterData& earlier : pack.boosterInfo._boostersData)
+            if (earlier.boosterType == data.boosterType) node["type"].Fail("the type is listed twice");
+        data.boosterParameters.duration = Positive(node["duration"]);
+        if (data.boosterParameters.duration > 600.0f) node["duration"].Fail("expected at most 600 seconds");
+        data.boosterParameters.boosterIcon = sprite(node["icon"]);
+        data.boosterParameters.boosterInfo = sprite(node["info"]);
+        pack.boosterInfo._boostersData.push_back(data);
+    }
+    for (const FieldContentPack::Level& level : pack.levels)
+        for (const FieldContent::Pickup& pickup : level.field.pickups) {
+            bool listed = false;
+            for (const BoosterData& data : pack.boosterInfo._boostersData) listed |= data.boosterType == pickup.type;
+            if (!listed)
+                entries.Fail(std::string("no entry for ") + (pickup.type == BoosterType::POWER ? "POWER" : "SIZE") +
+                             ", which a pickup of levels/" + level.file + ".json offers");
+        }
 }
 
 // The pictures the build made of one level's tiles, checked against the field.
@@ -224,6 +312,7 @@ FieldContent FieldContentLoader::ReadField(const ContentFile& file) {
     if (f.groundSize.x > kMostIslandWidth) ground["size"].Fail("the island is wider than a level's slot allows");
 
     ReadTarget(root["target"], f.grassInfo);
+    ReadBoosters(root, f);
     return f;
 }
 
@@ -301,6 +390,7 @@ std::unique_ptr<FieldContentPack> FieldContentLoader::Load(const std::string& co
     const std::string basePath = Files::Join(contentFolder, "base.json");
     pack->base = BaseContentLoader::Load(basePath, basePath);
     LoadInterfacePictures(*pack, picturesFolder, upgradesPath);
+    LoadBoosters(*pack, Files::Join(contentFolder, "boosters.json"), picturesFolder);
 
     const std::string& particle = pack->vehicle.particleSprite;
     pack->particleSprite = std::make_shared<Sprite>(

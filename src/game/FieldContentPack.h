@@ -3,6 +3,7 @@
 // tables, the field, the vehicle's settings, the home base and the pictures made at build time. Read-only while scenes
 // built from it live (they share its pictures and point into its tables), so it outlives them.
 
+#include "boosters/BoosterInfo.h"
 #include "game/BaseContent.h"
 #include "game/FieldContent.h"
 #include "game/GrassContentLoader.h"
@@ -39,6 +40,7 @@ public:
     std::vector<std::shared_ptr<Sprite>> bladeSprites; // in vehicle.bladeStages order
     std::shared_ptr<Sprite> particleSprite;
     BaseContent base;
+    BoosterInfo boosterInfo; // from content/boosters.json; its pictures are among the interface sprites
     // The upgrade panel's stage pictures and the currency glyphs, by picture name.
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> interfaceSprites;
 

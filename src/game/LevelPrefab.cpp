@@ -2,6 +2,9 @@
 
 #include "field/TileInfo.h"
 #include "game/FieldPrefab.h"
+#include "game/PickupPrefab.h"
+#include "boosters/BoosterTrigger.h"
+#include "levels/BoosterEnablerTrigger.h"
 #include "levels/LevelManager.h"
 #include "platform/Runtime.h"
 
@@ -17,12 +20,18 @@ LevelPrefab::Parts LevelPrefab::Build(Scene& scene, FieldContentPack& content, F
     for (const FieldContent::Fence& fence : field.fences)
         parts.fences.push_back(&FieldPrefab::BuildFence(scene, fence, &object));
     parts.gatherZone = &FieldPrefab::BuildGatherZone(scene, field, &object);
+    for (const FieldContent::Pickup& pickup : field.pickups)
+        parts.pickups.push_back(&PickupPrefab::BuildPickup(scene, pickup, &object));
+    std::vector<BoosterEnablerTrigger*> enablers;
+    for (const FieldContent::BoosterEnabler& enabler : field.boosterEnablers)
+        enablers.push_back(&PickupPrefab::BuildEnabler(scene, enabler, parts.pickups[enabler.reveals]->Object(), &object));
 
     LevelManager& manager = object.Add<LevelManager>();
     manager._levelName = field.level;
     manager._levelGrassInfo = &field.grassInfo;
     manager._grassCostInfo = &field.grassCost;
     manager._grassResistanceInfo = &content.ResistanceTable(field);
+    manager._boosters = std::move(enablers);
     parts.manager = &manager;
     return parts;
 }

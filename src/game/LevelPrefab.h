@@ -1,5 +1,6 @@
 #pragma once
-// One level: an island of grass in the water, its tiles, fences, gather zone and ground under one level object
+// One level: an island of grass in the water, its tiles, fences, gather zone, ground, booster pickups and
+// enablers under one level object
 // that carries the level's LevelManager, built at the origin in the level's own frame. The roster moves the
 // object to its slot and activates it when the level is chosen.
 
@@ -7,6 +8,7 @@
 
 #include <vector>
 
+class BoosterTrigger;
 class GrassPool;
 class LevelManager;
 class Scene;
@@ -24,6 +26,7 @@ public:
         std::vector<Tiled::TileInfo*> tiles; // in the field's tile order
         SceneObject* gatherZone = nullptr;
         std::vector<SceneObject*> fences;
+        std::vector<BoosterTrigger*> pickups; // in the field's order
     };
 
     // `level` and `content` must outlive the scene: the level's tables and pictures are shared.

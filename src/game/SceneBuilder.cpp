@@ -6,16 +6,20 @@
 #include "field/GrassPool.h"
 #include "field/ParticlePool.h"
 #include "field/TileInfo.h"
+#include "game/BoosterPanelPrefab.h"
 #include "game/CameraRigPrefab.h"
 #include "game/DebugPanelPrefab.h"
 #include "game/EffectPoolPrefab.h"
 #include "game/FieldContentPack.h"
+#include "game/TutorialPrefab.h"
 #include "game/FieldPrefab.h"
 #include "levels/CheatManager.h"
 #include "levels/PlatformRiders.h"
 #include "levels/LevelsManager.h"
 #include "platform/Runtime.h"
 #include "platform/Widget.h"
+#include "services/AnalyticsManager.h"
+#include "services/SocialSdkManager.h"
 #include "services/VibrationManager.h"
 
 #include <cassert>
@@ -28,6 +32,8 @@ void SceneBuilder::Build(bool debug) {
     _coins = &services.Add<CoinsManager>();
     _crystals = &services.Add<CrystalsManager>();
     _cheats = &services.Add<CheatManager>();
+    services.Add<AnalyticsManager>();
+    services.Add<SocialSdkManager>();
 
     // The effects fly to the trailer's load, made below: the target is set before the scene wakes.
     _effects = &EffectPoolPrefab::Build(_scene, _content.vehicle, nullptr);
@@ -37,12 +43,15 @@ void SceneBuilder::Build(bool debug) {
     panels.Add<Widget>().Stretch();
     _upgradePanel = UpgradePanelPrefab::Build(_scene, _content, panels);
     _levelSelector = LevelSelectorPrefab::Build(_scene, _content, panels);
+    _boosterPanel = BoosterPanelPrefab::Build(_scene, _content, panels, *_hud.root);
     _base = BasePrefab::Build(_scene, _content);
 
     _vehicle = VehiclePrefab::Build(_scene, _content, _hud.collectedGrass, _hud.loadSlider);
     _effects->_particlePool->_particleTarget = _vehicle.load;
     _base.factory.effects->_trailerBed = _vehicle.bed;
     _base.riders->_riders = {&_vehicle.vehicle->GetTransform(), &_vehicle.trailer->GetTransform()};
+    _boosters = BoosterPanelPrefab::BuildBoosters(_scene, *_vehicle.move, *_vehicle.drawing);
+    _tutorials = TutorialPrefab::Build(_scene, _content, *_base.base, _vehicle.vehicle->GetTransform());
     // The rig after the vehicle, so that it follows where the vehicle ended up in the frame.
     _cameraRig = &CameraRigPrefab::Build(_scene, _content.vehicle, &_vehicle.vehicle->GetTransform());
 

@@ -1,5 +1,6 @@
 #pragma once
-// Builds the game's scene from content: the services, the wallets and the cheats, the cut-grass effects,
+// Builds the game's scene from content: the services (haptics, analytics, the social start-up), the wallets
+// and the cheats, the first-time tutorials with the arrow that rides with the vehicle, the cut-grass effects,
 // the HUD, the upgrade panel and the level selector, the home base (the travelling platform with the factory,
 // the upgrade station, the map zone and the bridge, and the water), the vehicle and its trailer on the deck,
 // the camera rig, every level of the roster (each an island of tiles, fences and gather zone with its
@@ -10,9 +11,11 @@
 // the base carries the vehicle there; the player drives once the bridge has unfolded.
 
 #include "game/BasePrefab.h"
+#include "game/BoosterPanelPrefab.h"
 #include "game/HudPrefab.h"
 #include "game/LevelPrefab.h"
 #include "game/LevelSelectorPrefab.h"
+#include "game/TutorialPrefab.h"
 #include "game/UpgradePanelPrefab.h"
 #include "game/VehiclePrefab.h"
 
@@ -44,6 +47,9 @@ public:
     LevelsManager* Roster() const { return _roster; }
     CheatManager* Cheats() const { return _cheats; }
     SceneObject* DebugPanel() const { return _debugPanel; } // null unless built with `debug`
+    const TutorialPrefab::Parts& Tutorials() const { return _tutorials; }
+    const BoosterPanelPrefab::Parts& BoosterPanel() const { return _boosterPanel; }
+    const BoosterPanelPrefab::Boosters& Boosters() const { return _boosters; }
     CoinsManager* Coins() const { return _coins; }
     CrystalsManager* Crystals() const { return _crystals; }
     SceneObject* CameraRig() const { return _cameraRig; }
@@ -61,6 +67,9 @@ private:
     LevelsManager* _roster = nullptr;
     CheatManager* _cheats = nullptr;
     SceneObject* _debugPanel = nullptr;
+    TutorialPrefab::Parts _tutorials;
+    BoosterPanelPrefab::Parts _boosterPanel;
+    BoosterPanelPrefab::Boosters _boosters;
     CoinsManager* _coins = nullptr;
     CrystalsManager* _crystals = nullptr;
     SceneObject* _cameraRig = nullptr;

@@ -7,7 +7,10 @@ void UIBaseView::OnCreate() {
     _animator = _view->Get<Animator>();
 }
 
+// A view still playing its hide animation is shown again from the start: switching it off and on restarts its
+// animator in the default state with the "Hide" trigger cleared, so the animation cannot switch it off later.
 void UIBaseView::EnableView() {
+    if (_view->ActiveSelf() && LiveAnimator()) _view->SetActive(false);
     _view->SetActive(true);
 }
 

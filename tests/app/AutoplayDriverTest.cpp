@@ -133,7 +133,7 @@ TEST_F(AutoplayFieldTest, MowsStripesInsideTheFences) {
     }
     EXPECT_GE(_driver->CurrentWaypoint(), 6u) << "three stripes in forty seconds, from the gate";
     LevelTally levels(*_builder, 1.0f / 60.0f);
-    nlohmann::json figures = AutoplayReport::Measure(*_builder, *_content, _sales, levels);
+    nlohmann::json figures = AutoplayReport::Measure(*_builder, *_content, _sales, levels, nullptr);
     // Three stripes of about 29 units, cut about 0.7 units wide, at 256 pixels a square unit; paths, beds
     // and stones are no grass.
     EXPECT_GT(figures["cut_pixels_total"].get<int>(), 3 * 29 * 0.7 * 256 * 0.8);

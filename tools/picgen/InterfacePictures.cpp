@@ -369,6 +369,36 @@ Color LockGlyph(Vector2 p) {
     return c;
 }
 
+// ---- boosters: the top stage of their upgrade with a lightning bolt, and an up arrow for the description ----
+
+float Bolt(Vector2 p, Vector2 at, float scale) {
+    static const std::array<Vector2, 6> kBolt{{{0.1f, -1.0f}, {-0.45f, 0.1f}, {-0.05f, 0.1f},
+                                                {-0.2f, 1.0f}, {0.45f, -0.2f}, {0.05f, -0.2f}}};
+    return Polygon((p - at) * (1.0f / scale), kBolt) * scale;
+}
+
+float UpArrow(Vector2 p, Vector2 at, float scale) {
+    static const std::array<Vector2, 7> kArrow{{{0.0f, -1.0f}, {0.7f, -0.2f}, {0.28f, -0.2f}, {0.28f, 0.9f},
+                                                 {-0.28f, 0.9f}, {-0.28f, -0.2f}, {-0.7f, -0.2f}}};
+    return Polygon((p - at) * (1.0f / scale), kArrow) * scale;
+}
+
+Color WithBolt(Color c, Vector2 p) {
+    const Vector2 at{0.52f, -0.5f};
+    Shadow(c, Bolt(p - Vector2{0.03f, 0.05f}, at, 0.34f), 0.4f);
+    Fill(c, Bolt(p, at, 0.34f), Rgb(1.0f, 0.86f, 0.2f), Rgb(0.55f, 0.3f, 0.02f), 0.05f);
+    return c;
+}
+
+Color WithUpArrows(Color c, Vector2 p) {
+    for (float x : {-0.52f, 0.52f}) {
+        const Vector2 at{x, -0.38f};
+        Shadow(c, UpArrow(p - Vector2{0.03f, 0.05f}, at, 0.3f), 0.35f);
+        Fill(c, UpArrow(p, at, 0.3f), Rgb(0.5f, 1.0f, 0.45f), Rgb(0.08f, 0.35f, 0.05f), 0.05f);
+    }
+    return c;
+}
+
 } // namespace
 
 std::vector<NamedPicture> MakeInterfacePictures(const std::vector<Color>& bladeColors) {
@@ -386,6 +416,14 @@ std::vector<NamedPicture> MakeInterfacePictures(const std::vector<Color>& bladeC
     pictures.push_back({"glyph_coin", Render(Coin)});
     pictures.push_back({"glyph_crystal", Render(Crystal)});
     pictures.push_back({"glyph_star", Render(StarGlyph)});
+    const int topPower = kPowerStages - 1, topSize = kSizeStages - 1;
+    const Color topTint = StageTint(bladeColors, topPower);
+    auto power = [topPower, topTint](Vector2 p) { return PowerIcon(p, topPower, topTint); };
+    auto size = [topSize](Vector2 p) { return SizeIcon(p, topSize); };
+    pictures.push_back({"booster_power", Render([power](Vector2 p) { return WithBolt(power(p), p); })});
+    pictures.push_back({"booster_size", Render([size](Vector2 p) { return WithBolt(size(p), p); })});
+    pictures.push_back({"booster_power_info", Render([power](Vector2 p) { return WithUpArrows(power(p), p); })});
+    pictures.push_back({"booster_size_info", Render([size](Vector2 p) { return WithUpArrows(size(p), p); })});
     pictures.push_back({"glyph_lock", Render(LockGlyph)});
     return pictures;
 }
