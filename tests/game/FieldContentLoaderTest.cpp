@@ -196,6 +196,26 @@ const BadCase kBadCases[] = {
     {"EmptyRoster",
      [](const ContentCopy& c) { c.Edit("levels.json", [](Json& j) { j["levels"] = Json::array(); }); },
      {"levels.json", "levels", "expected at least one level"}},
+    {"PickupOffTheField",
+     [](const ContentCopy& c) {
+         c.Edit("levels/meadow.json", [](Json& j) { j["pickups"][0]["position"] = Json::array({40.0, 0.0}); });
+     },
+     {"levels/meadow.json", "pickups[0].position", "on the field"}},
+    {"HiddenPickupNothingReveals",
+     [](const ContentCopy& c) { c.Edit("levels/clover.json", [](Json& j) { j["boosterEnablers"] = Json::array(); }); },
+     {"levels/clover.json", "pickups[2].hidden", "no enabler reveals this pickup"}},
+    {"EnablerRevealingAShownPickup",
+     [](const ContentCopy& c) { c.Edit("levels/clover.json", [](Json& j) { j["boosterEnablers"][0]["reveals"] = 0; }); },
+     {"levels/clover.json", "boosterEnablers[0].reveals", "expected a hidden pickup"}},
+    {"BoosterTypeNobodyDescribes",
+     [](const ContentCopy& c) { c.Edit("boosters.json", [](Json& j) { j["boosters"].erase(1); }); },
+     {"boosters.json", "boosters", "no entry for SIZE"}},
+    {"BoosterTypeTwice",
+     [](const ContentCopy& c) { c.Edit("boosters.json", [](Json& j) { j["boosters"][1]["type"] = "POWER"; }); },
+     {"boosters.json", "boosters[1].type", "listed twice"}},
+    {"UnknownBoosterType",
+     [](const ContentCopy& c) { c.Edit("levels/meadow.json", [](Json& j) { j["pickups"][1]["type"] = "TURBO"; }); },
+     {"levels/meadow.json", "pickups[1].type", "expected POWER or SIZE"}},
     {"StationOverFactory",
      [](const ContentCopy& c) {
          c.Edit("base.json", [](Json& j) { j["station"]["trigger"] = j["factory"]["trigger"];
