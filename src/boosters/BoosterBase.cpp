@@ -2,22 +2,12 @@
 
 #include "boosters/IBoostable.h"
 #include "boosters/UITimerView.h"
+#include "foundation/MinutesSecondsText.h"
 #include "platform/Time.h"
 
 #include <cassert>
 #include <climits>
 #include <cmath>
-
-namespace {
-
-// The smallest whole number of seconds not less than `seconds`, held within the int range.
-int CeilToSeconds(float seconds) {
-    const float up = std::ceil(seconds);
-    if (!(up < 2147483648.0f)) return INT_MAX;
-    return up > 0.0f ? static_cast<int>(up) : 0;
-}
-
-} // namespace
 
 void BoosterBase::OnBoosterSelected(float duration, UITimerView& timerView) {
     assert(_boostable && "BoosterBase: a booster was taken before its target was set");
@@ -35,7 +25,7 @@ Routine BoosterBase::Countdown(UITimerView* timerView) {
         while (_currentDuration > 0.0f) {
             _currentDuration -= Time::DeltaTime();
             if (_currentDuration <= 0.0f) _currentDuration = 0.0f;
-            SecondsToCharArray(CeilToSeconds(_currentDuration), _timerCharText);
+            SecondsToCharArray(MinutesSecondsText::CeilSeconds(_currentDuration), _timerCharText);
             timerView->UpdateTimerText(_timerCharText.data());
             co_await NextFrame{};
         }

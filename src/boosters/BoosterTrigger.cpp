@@ -6,16 +6,9 @@
 #include "platform/SceneObject.h"
 
 #include <cassert>
-#include <vector>
 
 void BoosterTrigger::OnCreate() {
-    std::vector<Collider*> colliders;
-    Object().GetAll<Collider>(colliders);
-    for (Collider* collider : colliders) {
-        if (!collider->isTrigger) continue;
-        _collider = collider;
-        break;
-    }
+    _collider = Collider::FirstTriggerOn(Object());
     assert(_collider && "BoosterTrigger: the pickup's object needs a trigger collider");
 }
 

@@ -6,12 +6,22 @@
 // read 00:00, rather than running the digits past '9' or below '0'.
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <span>
 
 class MinutesSecondsText {
 public:
     static constexpr int kLength = 5;                    // characters written, no terminator
     static constexpr int kLargestSeconds = 99 * 60 + 59; // 99:59
+
+    // The smallest whole number of seconds not less than `seconds`, held within the int range (a clock and a
+    // countdown both show a part-second as the whole second it is in).
+    static int CeilSeconds(float seconds) {
+        const float up = std::ceil(seconds);
+        if (!(up < 2147483648.0f)) return INT_MAX;
+        return up > 0.0f ? static_cast<int>(up) : 0;
+    }
 
     static void SecondsToCharArray(int seconds, std::span<char, kLength> text) {
         const int t = std::clamp(seconds, 0, kLargestSeconds);

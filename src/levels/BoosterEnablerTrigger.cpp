@@ -5,16 +5,9 @@
 #include "platform/SceneObject.h"
 
 #include <cassert>
-#include <vector>
 
 void BoosterEnablerTrigger::OnCreate() {
-    std::vector<Collider*> colliders;
-    Object().GetAll<Collider>(colliders);
-    for (Collider* collider : colliders) {
-        if (!collider->isTrigger) continue;
-        _collider = collider;
-        break;
-    }
+    _collider = Collider::FirstTriggerOn(Object());
     assert(_collider && "BoosterEnablerTrigger: the enabler's object needs a trigger collider");
     assert(_boosterObject && "BoosterEnablerTrigger: the booster object is not authored");
 }

@@ -3,6 +3,8 @@
 #include "platform/PhysicsWorld.h"
 #include "platform/SceneObject.h"
 
+#include <vector>
+
 void Collider::OnEnable() {
     PhysicsWorld::Of(Object().GetScene()).AddCollider(*this);
 }
@@ -19,4 +21,12 @@ float Collider::Bottom() const {
 float Collider::Top() const {
     float middle = GetTransform().Position().y + center.y * _scale.y;
     return middle + HalfHeight(_scale);
+}
+
+Collider* Collider::FirstTriggerOn(const SceneObject& object) {
+    std::vector<Collider*> colliders;
+    object.GetAll<Collider>(colliders);
+    for (Collider* collider : colliders)
+        if (collider->isTrigger) return collider;
+    return nullptr;
 }

@@ -35,6 +35,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The first trigger collider on `object`, or null: what a trigger zone's component looks for on its own
+    // object at creation.
+    static Collider* FirstTriggerOn(const SceneObject& object);
+
     bool IsInWorld() const { return _world != nullptr; }
     // New each time the collider enters the world (0 while out of it); orders trigger callbacks and ties.
     uint32_t Id() const { return _id; }

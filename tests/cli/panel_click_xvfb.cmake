@@ -1,10 +1,10 @@
 # The upgrade panel clicked with SDL mouse events in a visible window under a virtual X server: the test of
-# the suite that does it, run on a real X display instead of the offscreen driver. The leak check stays with
-# the suite's own run of it: at the exit of a sanitized process that has had an X11 GL context, the leak
-# checker's thread-stopping tracer itself crashes on the driver's threads.
+# the suite that does it, on a real X display (cli.panel_click_offscreen runs it on the offscreen driver). The
+# leak check is off: at the exit of a sanitized process that has had a GL context, the leak checker's
+# thread-stopping tracer itself can crash on the driver's threads.
 find_program(XVFB_RUN xvfb-run REQUIRED)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=SDL_VIDEODRIVER --unset=WAYLAND_DISPLAY
-                        ASAN_OPTIONS=detect_leaks=0
+                        ASAN_OPTIONS=detect_leaks=0 MOWFIELD_WINDOW_CLICK_TEST=1
                         ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
                         ${MOWFIELD_TESTS} --gtest_filter=WindowPanelClickTest.*
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
