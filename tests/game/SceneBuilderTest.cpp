@@ -7,6 +7,7 @@
 #include "field/TileInfo.h"
 #include "game/FieldContentLoader.h"
 #include "game/FieldPrefab.h"
+#include "levels/BridgeHandler.h"
 #include "mower/KnifeBlades.h"
 #include "mower/KnifeRotator.h"
 #include "mower/PlayerDrawing.h"
@@ -147,6 +148,17 @@ TEST_F(SceneBuilderTest, TheGatherZoneCoversTheFieldAndTheFencesAreSolid) {
         ASSERT_NE(fence->Get<BoxCollider>(), nullptr);
         EXPECT_FALSE(fence->Get<BoxCollider>()->isTrigger);
     }
+}
+
+// The bridge stands folded up while the base travels and lies open onto the island's shore once the player
+// may drive.
+TEST_F(SceneBuilderTest, TheBridgeIsFoldedForTheJourneyAndOpenOnArrival) {
+    const Transform& hinge = _builder->Base().bridge->Object().FindInChildren<MeshRenderer>()->Object().Parent()->GetTransform();
+    auto tilt = [&] { return Quaternion::Angle(hinge.LocalRotation(), Quaternion::Identity()); };
+    _scene->Step(1.0f / 60.0f);
+    EXPECT_GT(tilt(), 60.0f) << "folded up while the base sets off";
+    ASSERT_TRUE(RideToTheFirstLevel());
+    EXPECT_LT(tilt(), 1.0f) << "open onto the shore";
 }
 
 TEST_F(SceneBuilderTest, TheVehicleIsWiredAndRidesTheBaseToTheFirstLevel) {
