@@ -6,6 +6,7 @@
 #include "app/FrameStats.h"
 #include "app/LevelTally.h"
 #include "app/SalesTally.h"
+#include "app/WalletTally.h"
 #include "app/WindowRunner.h"
 #include "game/ContentError.h"
 #include "game/FieldContentLoader.h"
@@ -119,6 +120,7 @@ int App::Run(const std::string& program, const std::vector<std::string>& args) {
     nlohmann::json figures;
     {
         SalesTally sales;
+        WalletTally wallets;
         Scene scene;
         SceneBuilder builder(scene, *content);
         builder.Build(options.debug);
@@ -146,7 +148,7 @@ int App::Run(const std::string& program, const std::vector<std::string>& args) {
                 }
             }
         }
-        figures = AutoplayReport::Measure(builder, *content, sales, levels, plan ? &*plan : nullptr);
+        figures = AutoplayReport::Measure(builder, *content, sales, wallets, levels, plan ? &*plan : nullptr);
     }
     // Leaving waits for the field's mask saves still on their way to disk, and for the analytics lines.
     BackgroundWriter::Shared().Flush();

@@ -3,6 +3,7 @@
 #include "app/AutoplayPlan.h"
 #include "app/LevelTally.h"
 #include "app/SalesTally.h"
+#include "app/WalletTally.h"
 #include "economy/CoinsManager.h"
 #include "economy/CrystalsManager.h"
 #include "field/GrassLevel.h"
@@ -18,8 +19,8 @@
 #include <string>
 
 nlohmann::json AutoplayReport::Measure(const SceneBuilder& builder, const FieldContentPack& content,
-                                       const SalesTally& sales, const LevelTally& tally,
-                                       const AutoplayPlan* plan) {
+                                       const SalesTally& sales, const WalletTally& wallets,
+                                       const LevelTally& tally, const AutoplayPlan* plan) {
     std::array<int64_t, GRASS_LEVEL_COUNT> cut{};
     const ColorAndGrassInfo& zones = content.grass->ZoneColors();
     for (size_t l = 0; l < builder.Levels().size(); ++l) {
@@ -81,7 +82,12 @@ nlohmann::json AutoplayReport::Measure(const SceneBuilder& builder, const FieldC
             {"coins_earned", sales.CoinsEarned()},
             {"levels_finished", finished},
             {"levels", levels},
-            {"tutorials_completed", tutorials}};
+            {"tutorials_completed", tutorials},
+            {"wallets",
+             {{"coins_earned", wallets.CoinsEarned()},
+              {"coins_spent", wallets.CoinsSpent()},
+              {"crystals_earned", wallets.CrystalsEarned()},
+              {"crystals_spent", wallets.CrystalsSpent()}}}};
     if (plan) {
         figures["boosters_taken"] = plan->BoostersTaken();
         figures["boosted_seconds"] = std::round(plan->BoostedSeconds() * 10.0) / 10.0;

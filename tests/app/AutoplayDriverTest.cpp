@@ -4,6 +4,7 @@
 #include "app/AutoplayReport.h"
 #include "app/LevelTally.h"
 #include "app/SalesTally.h"
+#include "app/WalletTally.h"
 #include "game/FieldContentLoader.h"
 #include "game/SceneBuilder.h"
 #include "mower/PlayerMove.h"
@@ -108,6 +109,7 @@ protected:
 
     TempDir _data;
     SalesTally _sales;
+    WalletTally _wallets;
     std::string _previousData;
     std::unique_ptr<FieldContentPack> _content;
     std::unique_ptr<Scene> _scene = std::make_unique<Scene>();
@@ -133,7 +135,7 @@ TEST_F(AutoplayFieldTest, MowsStripesInsideTheFences) {
     }
     EXPECT_GE(_driver->CurrentWaypoint(), 6u) << "three stripes in forty seconds, from the gate";
     LevelTally levels(*_builder, 1.0f / 60.0f);
-    nlohmann::json figures = AutoplayReport::Measure(*_builder, *_content, _sales, levels, nullptr);
+    nlohmann::json figures = AutoplayReport::Measure(*_builder, *_content, _sales, _wallets, levels, nullptr);
     // Three stripes of about 29 units, cut about 0.7 units wide, at 256 pixels a square unit; paths, beds
     // and stones are no grass.
     EXPECT_GT(figures["cut_pixels_total"].get<int>(), 3 * 29 * 0.7 * 256 * 0.8);
