@@ -47,19 +47,6 @@ std::string JsonLine(std::string_view event, const AnalyticsParameters& paramete
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 }
 
-bool WriteFully(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // The file's size, or nothing when it does not exist.
 bool SizeOf(const std::string& path, size_t& size) {
     struct stat st {};
@@ -110,7 +97,8 @@ bool AnalyticsJsonLog::WritePending(std::string& error) {
         error = Reason("cannot open " + _path);
         return false;
     }
-    bool ok = WriteFully(fd, _pending.data(), _pending.size());
+    bool ok = Files::WriteToDescriptor(
+        fd, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(_pending.data()), _pending.size()));
     if (!ok) error = Reason("cannot write " + _path);
     if (ok && ::fsync(fd) != 0) {
         ok = false;

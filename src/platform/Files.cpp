@@ -20,19 +20,6 @@ void SetError(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + std::strerror(errno);
 }
 
-bool WriteFully(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 void SyncFolderOf(const std::string& path) {
     std::string folder = std::filesystem::path(path).parent_path().string();
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -75,7 +62,7 @@ bool Files::WriteAllBytesWithoutFolderSync(const std::string& path, std::span<co
         SetError(error, "cannot create " + temporary);
         return false;
     }
-    bool ok = WriteFully(fd, bytes.data(), bytes.size());
+    bool ok = Files::WriteToDescriptor(fd, bytes);
     if (!ok) SetError(error, "cannot write " + temporary);
     if (ok && ::fsync(fd) != 0) {
         SetError(error, "cannot sync " + temporary);
@@ -161,6 +148,21 @@ bool Files::IsSafeFileName(const std::string& name) {
     if (name.empty() || name[0] == '.' || name.size() > 200) return false;
     for (unsigned char c : name) {
         if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return false;
+    }
+    return true;
+}
+
+bool Files::WriteToDescriptor(int fd, std::span<const uint8_t> bytes) {
+    const uint8_t* data = bytes.data();
+    size_t size = bytes.size();
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
     }
     return true;
 }

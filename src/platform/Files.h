@@ -26,6 +26,10 @@ public:
     static bool WriteAllBytesWithoutFolderSync(const std::string& path, std::span<const uint8_t> bytes,
                                                std::string* error = nullptr);
 
+    // Writes all of `bytes` to the open descriptor `fd`, going on after short writes and interruptions. False
+    // (errno tells why) when a write fails; part of the bytes may then be written.
+    static bool WriteToDescriptor(int fd, std::span<const uint8_t> bytes);
+
     // Makes the folder's entries (files created, renamed or removed in it) durable. Returns false and the
     // reason in *error (if given) when the folder cannot be opened or synced.
     static bool SyncFolder(const std::string& folder, std::string* error = nullptr);
