@@ -1,10 +1,10 @@
 // The upgrade panel in the real window, pressed with SDL mouse events as a person's mouse makes them: a press
 // and a release over the speed row's coin button buys a speed level, over the close button closes the panel
-// and gives the wheel back. It runs in processes of its own, under SDL's offscreen driver
-// (cli.panel_click_offscreen) and in a visible window under a virtual X server (cli.panel_click_xvfb), with
-// the leak check off: at the exit of a sanitized process that has had a GL context with the whole game
-// scene, the leak checker's thread-stopping tracer can crash on the driver's threads, and a crash in the
-// checker is no finding of ours.
+// and gives the wheel back. Left out of the suite's discovered tests, it runs in processes of its own: under
+// SDL's offscreen driver (cli.panel_click_offscreen) and in a visible window under a virtual X server
+// (cli.panel_click_xvfb), with the leak check off. At the exit of a sanitized process that has had a GL
+// context with the whole game scene, the leak checker's thread-stopping tracer can crash on the driver's
+// threads, and a crash in the checker is no finding of ours.
 
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
@@ -26,7 +26,6 @@
 #include "upgrades/UpgradeZone.h"
 
 #include <SDL.h>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -51,7 +50,6 @@ void PushClick(const Widget& widget) {
 }
 
 TEST(WindowPanelClickTest, MouseClicksBuyAnUpgradeAndCloseThePanel) {
-    if (!std::getenv("MOWFIELD_WINDOW_CLICK_TEST")) GTEST_SKIP() << "runs in cli.panel_click_offscreen and _xvfb";
     TempDir data;
     const std::string previousData = Files::PersistentDataPath();
     Files::SetPersistentDataPath(data.Path());

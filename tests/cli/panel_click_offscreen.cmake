@@ -2,7 +2,7 @@
 # the suite's WindowPanelClickTest in a process of its own, with the leak check off for the reason given in
 # panel_click_xvfb.cmake.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen
-                        ASAN_OPTIONS=detect_leaks=0 MOWFIELD_WINDOW_CLICK_TEST=1
+                        ASAN_OPTIONS=detect_leaks=0
                         ${MOWFIELD_TESTS} --gtest_filter=WindowPanelClickTest.*
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
 if(NOT rc EQUAL 0)

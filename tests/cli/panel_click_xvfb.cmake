@@ -4,7 +4,7 @@
 # thread-stopping tracer itself can crash on the driver's threads.
 find_program(XVFB_RUN xvfb-run REQUIRED)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=SDL_VIDEODRIVER --unset=WAYLAND_DISPLAY
-                        ASAN_OPTIONS=detect_leaks=0 MOWFIELD_WINDOW_CLICK_TEST=1
+                        ASAN_OPTIONS=detect_leaks=0
                         ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
                         ${MOWFIELD_TESTS} --gtest_filter=WindowPanelClickTest.*
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
